@@ -65,6 +65,8 @@ class DeviceContext {
 
  private:
   void Trace(std::string_view line) const;
+  // Adds `change` to how many contexts hold `object` selected (null is ignored).
+  static void CountSelection(const GdiObject* object, int change);
 
   std::unique_ptr<Backend> backend_;
   DeviceCaps caps_;

@@ -33,12 +33,17 @@ class GdiObject {
 
  protected:
   GdiObject(ObjectKind kind, bool stock);
+  // An object kept inside another (a device context's own clip copy): not
+  // stock, yet not counted, since its owner's lifetime already covers it.
+  struct Uncounted {};
+  GdiObject(ObjectKind kind, Uncounted);
 
  private:
   friend class DeviceContext;
   ObjectKind kind_;
   bool stock_;
   int selections_ = 0;
+  bool counted_;
 };
 
 class Pen final : public GdiObject {
@@ -72,6 +77,9 @@ enum class RegionShape { Rectangle, Ellipse };
 class Region final : public GdiObject {
  public:
   Region(RegionShape shape, const RECT& box);
+  // A device context's own copy of a clip region; not counted as a live object.
+  struct ClipCopy {};
+  Region(ClipCopy, const Region& source);
   std::string Describe() const override;
   RegionShape shape;
   RECT box;  // normalised: left <= right, top <= bottom; right and bottom are exclusive
