@@ -11,3 +11,14 @@
 #include <quorl/core/descriptor.h>
 #include <quorl/core/graph.h>
 #include <quorl/core/surface.h>
+
+#include <quorl/graphs/area_graph.h>
+#include <quorl/graphs/bar_graph.h>
+#include <quorl/graphs/pie_graph.h>
+#include <quorl/graphs/log_graph.h>
+#include <quorl/graphs/scatter_graph.h>
+#include <quorl/graphs/polar_graph.h>
+#include <quorl/graphs/surface_graph.h>
+#include <quorl/graphs/smith_graph.h>
+
+#include <quorl/formula/formula.h>

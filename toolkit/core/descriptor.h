@@ -18,7 +18,7 @@ inline constexpr int qLOG = 1;
 struct GraphDescriptor {
   ::quorl::HDC HDC = nullptr;                  // surface the whole graph is drawn on
   const RECT* RWindow = nullptr;       // rectangle the graph fills (device units)
-  const double* XData = nullptr;       // X value of every point
+  double* XData = nullptr;             // X value of every point (polar: Cartesian input converted in place)
   double* YData = nullptr;             // Y value of every point (3-D bars reorder it during the call)
   const double* ZData = nullptr;       // Z value of every point; contour grid; Smith input kind
   int* PointCodes = nullptr;           // series key and marker symbol of every point

@@ -129,7 +129,7 @@ class qGraph {
   int XAxisType = 0;
   int YAxisType = 0;
   int NPoints = 0;
-  const double* XData = nullptr;
+  double* XData = nullptr;  // writable: the polar graph converts Cartesian input in place
   double* YData = nullptr;
   const double* ZData = nullptr;
   int* PointCodes = nullptr;
