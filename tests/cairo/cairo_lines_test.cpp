@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct LineCase {
   POINT to;
   std::vector<POINT> pixels;  // row by row
 };
+
+void PrintTo(const LineCase& line, std::ostream* out) { *out << line.name; }
 
 class LinePixels : public ::testing::TestWithParam<LineCase> {};
 
@@ -113,9 +116,9 @@ TEST(CairoLineClip, FarAwayEndpointsDrawTheirVisiblePart) {
   const std::vector<FarLine> lines = {
       {{-2000000000, -2000000000}, {2000000000, 2000000000}, diagonal},
       {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, diagonal},
-      {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {0, 0}}},
+      {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, diagonal},
       {{-2000000000, 2}, {2000000000, 2}, row2},
-      // Rises by 2 over 4e9: the middle of its run, y = 1 + 0.5 rounded, is row 1 up to x = 0.
+      // Rises by 2 over 4e9 units: near x = 0 it runs at height 1.
       {{-2000000000, 0}, {2000000000, 2}, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}},
       {{INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, {}},
   };
@@ -123,9 +126,7 @@ TEST(CairoLineClip, FarAwayEndpointsDrawTheirVisiblePart) {
     ImageDevice image(6, 6);
     image.Dc()->MoveTo(line.from.x, line.from.y);
     image.Dc()->LineTo(line.to.x, line.to.y);
-    std::vector<POINT> expected = line.expected;
-    std::sort(expected.begin(), expected.end(), [](POINT a, POINT b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-    EXPECT_EQ(PixelsOfColour(image, kBlack), expected) << line.from.x << "," << line.from.y;
+    EXPECT_EQ(PixelsOfColour(image, kBlack), line.expected) << line.from.x << "," << line.from.y;
   }
 }
 
@@ -162,7 +163,6 @@ TEST(CairoPenStyle, PolylineDrawnLineByLineKeepsItsRhythm) {
   for (ImageDevice* image : {&whole, &pieces}) {
     HDC dc = image->Dc();
     dc->SetBkMode(BackgroundMode::Transparent);
-    dc->SelectObject(GetStockObject(StockObject::BlackPen));
     Selected pen(dc, CreatePen(PenStyle::DashDot, 0, kBlack));
     dc->MoveTo(0, 1);
     if (image == &pieces) {
@@ -197,15 +197,24 @@ TEST(CairoSetPixel, SetsOnePixelInsideTheClipOnly) {
   EXPECT_EQ(PixelsOfColour(image, kWhite).size(), 99u);
 }
 
-TEST(CairoArc, WholeEllipseFillsItsBoxLikeARectangle) {
+TEST(CairoArc, WholeEllipseSpansItsBoxLikeARectangle) {
   ImageDevice image(30, 20);
   image.Dc()->Arc(22, 14, 2, 2, 5, 5, 5, 5);  // corners exchanged; start = end
   EXPECT_EQ(InkBox(image), (RECT{2, 2, 22, 14}));
-  EXPECT_EQ(image.Pixel(12, 8), kWhite);  // an outline only
-  // Symmetric about the box's centre lines.
+  // An outline: every row has ink left and right of the middle, and the middle is clear.
+  for (int y = 2; y < 14; ++y) {
+    int left = 0, right = 0;
+    for (int x = 0; x < 30; ++x) {
+      if (image.Pixel(x, y) != kBlack) continue;
+      (x < 12 ? left : right) += 1;
+    }
+    EXPECT_TRUE(left > 0 && right > 0) << "row " << y;
+  }
+  EXPECT_EQ(image.Pixel(12, 8), kWhite);
+  // Symmetric about the box's middle lines.
   for (const POINT& p : PixelsOfColour(image, kBlack)) {
-    EXPECT_EQ(image.Pixel(2 + 21 - p.x, p.y), kBlack);
-    EXPECT_EQ(image.Pixel(p.x, 2 + 13 - p.y), kBlack);
+    EXPECT_EQ(image.Pixel(2 + 21 - p.x, p.y), kBlack) << p.x << "," << p.y;
+    EXPECT_EQ(image.Pixel(p.x, 2 + 13 - p.y), kBlack) << p.x << "," << p.y;
   }
 }
 
@@ -219,11 +228,13 @@ TEST(CairoArc, RunsCounterClockwiseFromStartRayToEndRay) {
   EXPECT_EQ(upperRight.right, 42);
   EXPECT_EQ(upperRight.top, 2);
 
-  // Swapped rays: the other three quarters.
+  // Swapped rays: the other three quarters, and nothing in the upper right.
   ImageDevice threeQuarters(44, 44);
   threeQuarters.Dc()->Arc(2, 2, 42, 42, 22, 0, 40, 22);
   EXPECT_EQ(InkBox(threeQuarters), (RECT{2, 2, 42, 42}));
-  EXPECT_EQ(threeQuarters.Pixel(36, 8), kWhite);  // the upper right stays open
+  for (const POINT& p : PixelsOfColour(threeQuarters, kBlack)) {
+    EXPECT_FALSE(p.x > 23 && p.y < 20) << p.x << "," << p.y;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -192,6 +193,18 @@ TEST(AreaGraphTest, SeriesOfUnequalLengthStayInsideTheData) {
       EXPECT_EQ(data.codes, before.codes);
     }
   }
+}
+
+// Without codes every point belongs to the first series and keeps its colour.
+TEST(AreaGraphTest, MissingCodesMakeOneSeries) {
+  ShapeCanvas canvas;
+  std::vector<double> values = {1, 3, 2, 4};
+  canvas.descriptor.YData = values.data();
+  canvas.descriptor.NPoints = 4;
+  canvas.descriptor.AutoScale = 1;
+  DrawAreaGraph(&canvas.descriptor);
+  EXPECT_EQ(canvas.PolygonsIn(ColorFromIndex(1)).size(), 3u);
+  EXPECT_EQ(canvas.drawing.polygons.size(), 3u);
 }
 
 TEST(AreaGraphTest, SlabsAreFilledWithTheSeriesBrushAndShadedSides) {

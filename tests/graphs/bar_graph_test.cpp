@@ -328,6 +328,43 @@ TEST(BarGraphTest, FourQuartersOfOneWindowKeepTheirProportions) {
   }
 }
 
+// Missing codes make one series and missing values read as zero; neither is
+// touched by the reversal.
+TEST(BarGraphTest, MissingArraysAreHarmless) {
+  for (int threeD : {0, 1}) {
+    SCOPED_TRACE(::testing::Message() << "ThreeD " << threeD);
+    ShapeCanvas withoutCodes;
+    std::vector<double> values = {1, 2, 3};
+    withoutCodes.descriptor.YData = values.data();
+    withoutCodes.descriptor.NPoints = 3;
+    withoutCodes.descriptor.AutoScale = 1;
+    withoutCodes.descriptor.ThreeD = threeD;
+    DrawBarGraph(&withoutCodes.descriptor);
+    EXPECT_EQ(withoutCodes.PolygonsIn(ColorFromIndex(1)).size(), threeD ? 9u : 3u);
+
+    ShapeCanvas withoutValues;
+    std::vector<int> codes = {1, 1, 2, 2};
+    withoutValues.descriptor.PointCodes = codes.data();
+    withoutValues.descriptor.NPoints = 4;
+    withoutValues.descriptor.AutoScale = 1;
+    withoutValues.descriptor.ThreeD = threeD;
+    DrawBarGraph(&withoutValues.descriptor);
+    EXPECT_EQ(withoutValues.drawing.polygons.size(), threeD ? 12u : 4u);
+    EXPECT_EQ(codes, (std::vector<int>{1, 1, 2, 2}));
+  }
+}
+
+TEST_F(ThreeDBars, AMissingSurfaceIsReportedAndTheArraysAreNotTouched) {
+  ErrorCapture errors;
+  const BarData before = data;
+  canvas.descriptor.HDC = nullptr;
+  DrawBarGraph(&canvas.descriptor);
+  EXPECT_EQ(errors.Messages(), std::vector<std::string>{"Error--HDC Invalid or Not Set!"});
+  EXPECT_TRUE(canvas.drawing.polygons.empty());
+  EXPECT_EQ(data.values, before.values);
+  EXPECT_EQ(data.codes, before.codes);
+}
+
 // Series shorter or longer than the first: the bars that exist are drawn, no
 // array is read or written beyond NPoints, and the caller's data come back.
 TEST(BarGraphTest, SeriesOfUnequalLengthStayInsideTheData) {

@@ -51,44 +51,32 @@ std::vector<Segment> Segments(const std::vector<std::string>& lines) {
   return segments;
 }
 
-struct Text {
-  int x, y;
-  std::string text;
-};
-
-std::vector<Text> Texts(const testing::RecordingCanvas& canvas) {
-  std::vector<Text> texts;
-  for (const std::string& line : canvas.Calls("TextOut")) {
-    std::istringstream in(line);
-    std::string name;
-    Text t;
-    in >> name >> t.x >> t.y;
-    const auto open = line.find('"');
-    t.text = line.substr(open + 1, line.rfind('"') - open - 1);
-    texts.push_back(t);
-  }
-  return texts;
-}
-
 constexpr int kYLabelX = 150 - 8;  // PlotLeft - CharWidth
 constexpr int kXLabelY = 425 + 5;  // PlotBottom + 5
 
-// The Y labels (at PlotLeft - CharWidth, beside the first X label) and the X
-// labels (at PlotBottom + 5), in drawing order.
-std::vector<std::string> YLabels(const testing::RecordingCanvas& canvas) {
+// The texts drawn at the places `at` accepts, in drawing order.
+template <typename Where>
+std::vector<std::string> TextsWhere(const testing::RecordingCanvas& canvas, Where at) {
   std::vector<std::string> found;
-  for (const Text& t : Texts(canvas)) {
-    if (t.x == kYLabelX && t.y != kXLabelY) found.push_back(t.text);
+  for (const std::string& line : canvas.Calls("TextOut")) {
+    std::istringstream in(line);
+    std::string name;
+    int x = 0;
+    int y = 0;
+    in >> name >> x >> y;
+    const std::size_t open = line.find('"');
+    if (at(x, y)) found.push_back(line.substr(open + 1, line.rfind('"') - open - 1));
   }
   return found;
 }
 
+// The Y labels stand at PlotLeft - CharWidth, where the first X label starts too.
+std::vector<std::string> YLabels(const testing::RecordingCanvas& canvas) {
+  return TextsWhere(canvas, [](int x, int y) { return x == kYLabelX && y != kXLabelY; });
+}
+
 std::vector<std::string> XLabels(const testing::RecordingCanvas& canvas) {
-  std::vector<std::string> found;
-  for (const Text& t : Texts(canvas)) {
-    if (t.y == kXLabelY) found.push_back(t.text);
-  }
-  return found;
+  return TextsWhere(canvas, [](int, int y) { return y == kXLabelY; });
 }
 
 // A log graph on a recording canvas, its data owned here.
@@ -107,6 +95,13 @@ struct LogScene : GraphOnCanvas {
   std::vector<double> xs, ys;
   std::vector<int> codes;
 };
+
+// Runs the pipeline up to the scaling, so that the device coordinates can be read.
+void ScaleUp(qLogGraph& graph) {
+  ASSERT_EQ(graph.BeginDraw(), 1);
+  ASSERT_EQ(graph.PrepareData(), 1);
+  ASSERT_EQ(graph.ScaleData(), 1);
+}
 
 TEST(LogGraphAxes, LogarithmicWhenQLogOrWhenTheOtherIsQLogAndThisIsNotLinear) {
   struct Case {
@@ -190,9 +185,7 @@ TEST(LogGraphGrid, DecadeGridLiesOnTheValuesTwoToTenTimesEachDecade) {
   scene.xs.back() = 2;  // a non-empty linear X range
   scene.descriptor.DrawGrid = 1;
   qLogGraph graph(&scene.descriptor);
-  ASSERT_EQ(graph.BeginDraw(), 1);
-  ASSERT_EQ(graph.PrepareData(), 1);
-  ASSERT_EQ(graph.ScaleData(), 1);
+  ScaleUp(graph);
   const std::set<int> plotted(graph.YPixels, graph.YPixels + ys.size());
   ASSERT_EQ(plotted.size(), ys.size());
   scene.canvas.Clear();
@@ -222,9 +215,7 @@ TEST(LogGraphGrid, DecadeGridLiesOnTheValuesTwoToTenTimesEachDecade) {
 TEST(LogGraphGrid, NoGridWithoutDrawGrid) {
   LogScene scene({1, 10}, {1, 10}, qLOG, qLOG);
   qLogGraph graph(&scene.descriptor);
-  ASSERT_EQ(graph.BeginDraw(), 1);
-  ASSERT_EQ(graph.PrepareData(), 1);
-  ASSERT_EQ(graph.ScaleData(), 1);
+  ScaleUp(graph);
   scene.canvas.Clear();
   graph.DrawFrame();
   EXPECT_TRUE(scene.canvas.Lines().empty());
@@ -255,6 +246,14 @@ TEST(LogGraphMessages, EachEndsTheDrawAfterTheBackgroundAndReleasesEverything) {
     EXPECT_TRUE(scene.canvas.Calls("LineTo").empty());
     EXPECT_EQ(GdiObject::LiveCount(), liveBefore);
   }
+}
+
+TEST(LogGraphMessages, AxisTypesAreCheckedOnlyOnASurfaceThatCanBeDrawnOn) {
+  ErrorCapture errors;
+  LogScene scene({1, 2}, {1, 2}, 0, 0);
+  scene.descriptor.HDC = nullptr;
+  DrawLogGraph(&scene.descriptor);
+  EXPECT_EQ(errors.Messages(), std::vector<std::string>{"Error--HDC Invalid or Not Set!"});
 }
 
 TEST(LogGraphMessages, NonPositiveDataOnTheLinearAxisAreAccepted) {
@@ -317,9 +316,7 @@ TEST(LogGraphLabels, LinearYAxisOfALogXGraphEndsOnTheExactMaximum) {
 TEST(LogGraphLabels, LinearRangeIsUsedExactlyAndItsExtremesLieOnTheEdges) {
   LogScene scene({2, 7, 4}, {1, 10, 100}, 0, qLOG);
   qLogGraph graph(&scene.descriptor);
-  ASSERT_EQ(graph.BeginDraw(), 1);
-  ASSERT_EQ(graph.PrepareData(), 1);
-  ASSERT_EQ(graph.ScaleData(), 1);
+  ScaleUp(graph);
   EXPECT_EQ(graph.XPixels[0], 150);
   EXPECT_EQ(graph.XPixels[1], 850);
   EXPECT_EQ(graph.XPixels[2], 150 + 280);
@@ -330,9 +327,7 @@ TEST(LogGraphLabels, EmptyLinearYRangeGivesTheMiddleLineAndOneLabel) {
   ErrorCapture errors;
   LogScene scene({1, 10, 100}, {4, 4, 4}, qLOG, 0);
   qLogGraph graph(&scene.descriptor);
-  ASSERT_EQ(graph.BeginDraw(), 1);
-  ASSERT_EQ(graph.PrepareData(), 1);
-  ASSERT_EQ(graph.ScaleData(), 1);
+  ScaleUp(graph);
   EXPECT_EQ(graph.XPixels[0], 150);
   EXPECT_EQ(graph.XPixels[1], 150);
   EXPECT_EQ(graph.XPixels[2], 850);
@@ -363,9 +358,7 @@ TEST(LogGraphChoices, AutomaticCountOnTheLinearAxisWidensItBeforeThePointsArePla
   LogScene scene({0, 97}, {1, 10}, 0, qLOG);
   scene.descriptor.XDivisions = -1;
   qLogGraph graph(&scene.descriptor);
-  ASSERT_EQ(graph.BeginDraw(), 1);
-  ASSERT_EQ(graph.PrepareData(), 1);
-  ASSERT_EQ(graph.ScaleData(), 1);
+  ScaleUp(graph);
   EXPECT_DOUBLE_EQ(graph.XMax, 100.0);
   EXPECT_EQ(graph.XDivisions, 5);
   EXPECT_EQ(graph.XPixels[1], 150 + 679);  // 97 of 100 across 700
@@ -386,9 +379,7 @@ TEST(LogGraphChoices, NonPositiveValuesWithCallerRangesLieBeyondTheLowEnd) {
   scene.descriptor.DrawLines = 1;
   scene.descriptor.DrawMarkers = 1;
   qLogGraph graph(&scene.descriptor);
-  ASSERT_EQ(graph.BeginDraw(), 1);
-  ASSERT_EQ(graph.PrepareData(), 1);
-  ASSERT_EQ(graph.ScaleData(), 1);
+  ScaleUp(graph);
   EXPECT_TRUE(errors.Messages().empty());
   EXPECT_EQ(graph.XPixels[0], 150 - 700);
   EXPECT_EQ(graph.XPixels[2], 150 - 700);
@@ -406,9 +397,7 @@ TEST(LogGraphChoices, NonPositiveValuesWithCallerRangesLieBeyondTheLowEnd) {
 TEST(LogGraphChoices, HugeLabelsAreCutToTheLabelBuffer) {
   LogScene scene({1, 2}, {1e295, 1e299}, 0, qLOG);
   qLogGraph graph(&scene.descriptor);
-  ASSERT_EQ(graph.BeginDraw(), 1);
-  ASSERT_EQ(graph.PrepareData(), 1);
-  ASSERT_EQ(graph.ScaleData(), 1);
+  ScaleUp(graph);
   scene.canvas.Clear();
   graph.DrawYLabels();
   const std::vector<std::string> labels = YLabels(scene.canvas);

@@ -204,6 +204,12 @@ TEST(PolarGraphMessages, MoreThanTenSeriesDrawNothingAndLeaveTheArraysAlone) {
   EXPECT_TRUE(scene.canvas.Lines().empty());
   EXPECT_EQ(scene.xs, xs);  // exactly: no conversion took place
   EXPECT_EQ(scene.ys, ys);
+
+  // The series are counted before the surface is looked at.
+  ErrorCapture moreErrors;
+  scene.descriptor.HDC = nullptr;
+  DrawPolarGraph(&scene.descriptor);
+  EXPECT_EQ(moreErrors.Messages(), std::vector<std::string>{"Too Many Data Groups!"});
 }
 
 TEST(PolarGraphMessages, RefusedCoordinateArraysEndTheDrawAfterTheGridAndStillConvertBack) {

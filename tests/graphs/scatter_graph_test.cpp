@@ -211,7 +211,9 @@ TEST(ScatterGraph3D, MarkersAndDropLinesToTheBottomPlane) {
   const long character = IndexOf(lines, "TextOut 846 67 \"A\"");
   ASSERT_GE(character, 0);
   EXPECT_TRUE(Contains(lines, "SetTextColor #00FF00"));
-  EXPECT_TRUE(Contains(lines, "SelectObject " + graph.SeriesPens[1]->Describe()));
+  const long secondPen = IndexOf(lines, "SelectObject " + graph.SeriesPens[1]->Describe());
+  EXPECT_GT(secondPen, drop);
+  EXPECT_LT(secondPen, character);
   EXPECT_TRUE(scene.canvas.Calls("SetPixel").empty());
   EXPECT_EQ(graph.SeriesCount, 2);
 }

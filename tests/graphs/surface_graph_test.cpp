@@ -66,7 +66,7 @@ std::vector<DrawnPolygon> Polygons(const std::vector<std::string>& lines) {
 // The one path that draws the box: MoveTo A, then B C D E F G B.
 const std::vector<std::string> kBoxPath = {"MoveTo 544 288", "LineTo 416 408", "LineTo 96 408", "LineTo 96 192",
                                            "LineTo 224 72",  "LineTo 544 72",  "LineTo 416 192", "LineTo 416 408",
-                                           "MoveTo 224 72",  "LineTo 544 288", "MoveTo 416 192", "LineTo 96 192"};
+                                           "MoveTo 544 72",  "LineTo 544 288", "MoveTo 416 192", "LineTo 96 192"};
 
 // Where the box path starts in the log, in order.
 std::vector<std::size_t> BoxPositions(const std::vector<std::string>& lines) {

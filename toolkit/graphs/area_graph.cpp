@@ -52,7 +52,7 @@ void qAreaGraph::PlotData() {
   for (int row = groups - 1; row >= 0; --row) {
     for (int i = 0; i < samples; ++i) {
       if (point >= NPoints) return;
-      if (point > 1 && !SameAbsoluteCode(PointCodes[point - 1], PointCodes[point - 2])) ++colour;
+      if (ColourStepsAt(point - 1)) ++colour;
       if (i < samples - 1) {
         const int x0 = RoundToInt(PlotLeft + row * rowDx + i * step);
         const int y0 = RoundToInt(PlotBottom - row * rowDy);

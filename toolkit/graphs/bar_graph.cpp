@@ -75,8 +75,11 @@ void qBarGraph::PlotData() {
   }
 }
 
-bool qBarGraph::SameAbsoluteCode(int a, int b) {
-  return std::llabs(static_cast<long long>(a)) == std::llabs(static_cast<long long>(b));
+// Without codes every point belongs to one series.
+bool qBarGraph::ColourStepsAt(int point) const {
+  if (point <= 0 || PointCodes == nullptr) return false;
+  return std::llabs(static_cast<long long>(PointCodes[point])) !=
+         std::llabs(static_cast<long long>(PointCodes[point - 1]));
 }
 
 double qBarGraph::BoundedHeight(double height) {
@@ -172,7 +175,7 @@ void qBarGraph::PlotBars3D() {
   for (int row = groups - 1; row >= 0; --row) {
     for (int i = 0; i < samples; ++i) {
       if (point >= NPoints) return;
-      if (point > 0 && !SameAbsoluteCode(PointCodes[point], PointCodes[point - 1])) ++colour;
+      if (ColourStepsAt(point)) ++colour;
       const double x0 = PlotLeft + i * step + row * rowDx;
       const double y0 = PlotBottom - row * rowDy;
       const double value = BoundedHeight(YHeights[point]);

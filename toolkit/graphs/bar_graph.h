@@ -28,8 +28,9 @@ class qBarGraph : public qGraph {
   // in the front row; the originals wait in SavedYData and SavedPointCodes.
   void ReverseSeries();
   void RestoreSeries();
-  // Codes +c and -c keep one colour: only the absolute code changes it.
-  static bool SameAbsoluteCode(int a, int b);
+  // True when `point` starts a new colour: its absolute code differs from the
+  // previous point's, so codes +c and -c keep one colour.
+  bool ColourStepsAt(int point) const;
   // A bar height within a million device units either way: far beyond any
   // device, yet small enough that the corner arithmetic never overflows.
   static double BoundedHeight(double height);

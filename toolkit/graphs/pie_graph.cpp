@@ -41,6 +41,7 @@ int qPieGraph::PrepareData() {
     ReportError("Too Many/Too Few Pie Sectors!");
     return 0;
   }
+  // No values at all end the draw like a negative one: quietly, after the background.
   if (YData == nullptr) return 0;
   for (int i = 0; i < NPoints; ++i) {
     if (YData[i] < 0.0) return 0;

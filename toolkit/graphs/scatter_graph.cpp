@@ -119,7 +119,10 @@ void qScatterGraph::PlotPoints3D() {
   for (int i = 0; i < NPoints; ++i) {
     if (StartsNewSeries(PointCodes, i)) {
       ++series;
-      HDC->SetTextColor(SeriesColors[series % kSeriesSlots]);  // colours character markers
+      // The pen outlines polygon markers and the text colour draws character
+      // markers, both in the colour of the series.
+      HDC->SelectObject(SeriesPens[series % kSeriesSlots]);
+      HDC->SetTextColor(SeriesColors[series % kSeriesSlots]);
     }
     const double x = ValueAt(XData, i);
     const double y = ValueAt(YData, i);
