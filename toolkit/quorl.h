@@ -18,6 +18,7 @@
 #include <quorl/graphs/log_graph.h>
 #include <quorl/graphs/scatter_graph.h>
 #include <quorl/graphs/polar_graph.h>
+#include <quorl/graphs/contour_graph.h>
 #include <quorl/graphs/surface_graph.h>
 #include <quorl/graphs/smith_graph.h>
 

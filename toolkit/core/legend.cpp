@@ -151,6 +151,7 @@ void qGraph::DrawLegend() {
   for (int i = 0; i < n && i < kMaxEntries; ++i) {
     if (i > 0) firstPoint = NextSeriesStart(*this, firstPoint);
     DrawLegendSwatch(*this, i, firstPoint, layout.Left(i), layout.Top(i), layout);
+    // Callers give every shown series a name; a missing one is drawn as an empty name.
     const std::string_view name = Legends[i] != nullptr ? std::string_view(Legends[i]) : std::string_view();
     DrawTextInRect(sample, name, layout.TextBox(i), 1, 0, 0, 0);
   }

@@ -76,23 +76,7 @@ int qLogGraph::ScaleData() {
     return 0;
   }
 
-  // A logarithmic range holds exponents: one decade below the base up to the
-  // last decade shown. Adding the count to the exponent cannot overflow the way
-  // 10^count would.
-  const double w = std::fabs(static_cast<double>(PlotRight) - PlotLeft);
-  const double h = std::fabs(static_cast<double>(PlotBottom) - PlotTop);
-  double pixelsPerDecadeX = 0;
-  double pixelsPerDecadeY = 0;
-  if (IsLogY()) {
-    YMin = std::log10(YDecadeBase) - 1.0;
-    YMax = YMin + YDivisions;
-    pixelsPerDecadeY = h / YDivisions;
-  }
-  if (IsLogX()) {
-    XMin = std::log10(XDecadeBase) - 1.0;
-    XMax = XMin + XDivisions;
-    pixelsPerDecadeX = w / XDivisions;
-  }
+  UseDecadeRanges();
   // Automatic divisions can only concern a linear axis by now. They widen its
   // range, so they run before the mapping: points and labels then agree.
   AutoDivisions();
@@ -100,7 +84,7 @@ int qLogGraph::ScaleData() {
   if (YMin == YMax) {
     for (int i = 0; i < NPoints; ++i) {
       XPixels[i] = PlotLeft;
-      YPixels[i] = (PlotTop + PlotBottom) / 2;
+      YPixels[i] = RectCenter(PlotRect).y;
     }
     if (NPoints > 0) XPixels[NPoints - 1] = PlotRight;
     return 1;
@@ -109,31 +93,43 @@ int qLogGraph::ScaleData() {
     ReportError("Cannot Scale Data:  xmax = xmin");
     return 0;
   }
-
-  // The logarithm of a value at or below 0 does not exist. Such values can only
-  // come with the caller's own ranges (AutoScale 0), where the plot is clipped:
-  // they are placed one plot size beyond the low end of the axis, so their
-  // markers are cut away and their lines run out of the plot towards them.
-  const auto valueAt = [](const double* data, int i) { return data != nullptr ? data[i] : 0.0; };
   for (int i = 0; i < NPoints; ++i) {
-    const double x = valueAt(XData, i);
-    const double y = valueAt(YData, i);
-    if (!IsLogX()) {
-      XPixels[i] = TruncToInt(PlotLeft + (x - XMin) * w / (XMax - XMin));
-    } else if (x > 0.0) {
-      XPixels[i] = RoundedOffset(PlotLeft, 1, std::log10(x / XDecadeBase) * pixelsPerDecadeX);
-    } else {
-      XPixels[i] = RoundedOffset(PlotLeft, -1, w);
-    }
-    if (!IsLogY()) {
-      YPixels[i] = TruncToInt(PlotTop + (YMax - y) * h / (YMax - YMin));
-    } else if (y > 0.0) {
-      YPixels[i] = RoundedOffset(PlotBottom, -1, std::log10(y / YDecadeBase) * pixelsPerDecadeY);
-    } else {
-      YPixels[i] = RoundedOffset(PlotBottom, 1, h);
-    }
+    XPixels[i] = PixelX(XData != nullptr ? XData[i] : 0.0);
+    YPixels[i] = PixelY(YData != nullptr ? YData[i] : 0.0);
   }
   return 1;
+}
+
+// A logarithmic range holds exponents: from one decade below the base to the
+// last decade shown. Adding the count to the exponent cannot overflow the way
+// 10^count would.
+void qLogGraph::UseDecadeRanges() {
+  if (IsLogX()) {
+    XMin = std::log10(XDecadeBase) - 1.0;
+    XMax = XMin + XDivisions;
+  }
+  if (IsLogY()) {
+    YMin = std::log10(YDecadeBase) - 1.0;
+    YMax = YMin + YDivisions;
+  }
+}
+
+// The logarithm of a value at or below 0 does not exist. Such values can only
+// come with the caller's own ranges (AutoScale 0), where the plot is clipped:
+// they are placed one plot size beyond the low end of the axis, so their
+// markers are cut away and their lines run out of the plot towards them.
+int qLogGraph::PixelX(double x) const {
+  const double w = std::fabs(static_cast<double>(PlotRight) - PlotLeft);
+  if (!IsLogX()) return TruncToInt(PlotLeft + (x - XMin) * w / (XMax - XMin));
+  if (!(x > 0.0)) return RoundedOffset(PlotLeft, -1, w);
+  return RoundedOffset(PlotLeft, 1, std::log10(x / XDecadeBase) * (w / XDivisions));
+}
+
+int qLogGraph::PixelY(double y) const {
+  const double h = std::fabs(static_cast<double>(PlotBottom) - PlotTop);
+  if (!IsLogY()) return TruncToInt(PlotTop + (YMax - y) * h / (YMax - YMin));
+  if (!(y > 0.0)) return RoundedOffset(PlotBottom, 1, h);
+  return RoundedOffset(PlotBottom, -1, std::log10(y / YDecadeBase) * (h / YDivisions));
 }
 
 void DrawLogGraph(const GraphDescriptor* descriptor) {

@@ -26,6 +26,11 @@ class qLogGraph : public qGraph {
   bool IsLogY() const;
   // 10 raised to the largest integer not above log10(value).
   static double DecadeBase(double value);
+  // Sets the range of each logarithmic axis to its decade exponents.
+  void UseDecadeRanges();
+  // Device X and Y of a value, on a linear or a logarithmic axis.
+  int PixelX(double x) const;
+  int PixelY(double y) const;
   // Formats `value` as a tick label into LabelBuffer, cut to fit it.
   void FormatLabel(double value);
 

@@ -61,7 +61,7 @@ DeviceContext::~DeviceContext() {
 }
 
 HGDIOBJ DeviceContext::SelectObject(HGDIOBJ object) {
-  Trace(Line("SelectObject", Describe(object)));
+  if (trace_ != nullptr) Trace(Line("SelectObject", Describe(object)));
   if (object == nullptr) return nullptr;
   // Swaps `slot` to `replacement` and hands back the object it held.
   auto swap = [](auto& slot, auto* replacement) -> HGDIOBJ {
@@ -87,7 +87,7 @@ HGDIOBJ DeviceContext::SelectObject(HGDIOBJ object) {
 }
 
 HPALETTE DeviceContext::SelectPalette(HPALETTE palette, bool forceBackground) {
-  Trace(Line("SelectPalette", palette != nullptr ? std::to_string(palette->entries.size()) : "None",
+  if (trace_ != nullptr) Trace(Line("SelectPalette", palette != nullptr ? std::to_string(palette->entries.size()) : "None",
              forceBackground ? 1 : 0));
   if (palette == nullptr) return nullptr;
   const Palette* previous = state_.palette;
@@ -98,13 +98,13 @@ HPALETTE DeviceContext::SelectPalette(HPALETTE palette, bool forceBackground) {
 }
 
 int DeviceContext::RealizePalette() {
-  Trace("RealizePalette");
+  if (trace_ != nullptr) Trace("RealizePalette");
   // Every entry maps onto the device: its colours are all drawn as asked.
   return state_.palette != nullptr ? static_cast<int>(state_.palette->entries.size()) : 0;
 }
 
 void DeviceContext::SelectClipRgn(HRGN region) {
-  Trace(Line("SelectClipRgn", ClipText(region)));
+  if (trace_ != nullptr) Trace(Line("SelectClipRgn", ClipText(region)));
   if (region == nullptr) {
     state_.clip = nullptr;
     clip_.reset();
@@ -120,77 +120,79 @@ RECT DeviceContext::GetClipBox() const {
 }
 
 void DeviceContext::MoveTo(int x, int y, POINT* previous) {
-  Trace(Line("MoveTo", x, y));
+  if (trace_ != nullptr) Trace(Line("MoveTo", x, y));
   if (previous != nullptr) *previous = position_;
   position_ = POINT{x, y};
 }
 
 void DeviceContext::LineTo(int x, int y) {
-  Trace(Line("LineTo", x, y));
+  if (trace_ != nullptr) Trace(Line("LineTo", x, y));
   const POINT to{x, y};
   backend_->Line(position_, to, state_);
   position_ = to;
 }
 
 void DeviceContext::Polygon(std::span<const POINT> points) {
-  std::ostringstream line;
-  line << "Polygon";
-  for (const POINT& point : points) line << ' ' << point.x << ' ' << point.y;
-  Trace(line.str());
+  if (trace_ != nullptr) {
+    std::ostringstream line;
+    line << "Polygon";
+    for (const POINT& point : points) line << ' ' << point.x << ' ' << point.y;
+    Trace(line.str());
+  }
   // A single point encloses nothing and has no edge to frame.
   if (points.size() < 2) return;
   backend_->Polygon(points, state_);
 }
 
 PolyFillMode DeviceContext::SetPolyFillMode(PolyFillMode mode) {
-  Trace(Line("SetPolyFillMode", log_format::Name(mode)));
+  if (trace_ != nullptr) Trace(Line("SetPolyFillMode", log_format::Name(mode)));
   return std::exchange(state_.fillMode, mode);
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
-  Trace(Line("Rectangle", left, top, right, bottom));
+  if (trace_ != nullptr) Trace(Line("Rectangle", left, top, right, bottom));
   backend_->Rectangle(Normalised(left, top, right, bottom), state_);
 }
 
 void DeviceContext::FillRect(const RECT& box, HBRUSH brush) {
-  Trace(Line("FillRect", box.left, box.top, box.right, box.bottom, Describe(brush)));
+  if (trace_ != nullptr) Trace(Line("FillRect", box.left, box.top, box.right, box.bottom, Describe(brush)));
   if (brush == nullptr) return;
   backend_->FillRect(Normalised(box.left, box.top, box.right, box.bottom), *brush, state_);
 }
 
 void DeviceContext::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
-  Trace(Line("Arc", left, top, right, bottom, xStart, yStart, xEnd, yEnd));
+  if (trace_ != nullptr) Trace(Line("Arc", left, top, right, bottom, xStart, yStart, xEnd, yEnd));
   backend_->Arc(Normalised(left, top, right, bottom), POINT{xStart, yStart}, POINT{xEnd, yEnd}, state_);
 }
 
 void DeviceContext::SetPixel(int x, int y, COLORREF color) {
-  Trace(Line("SetPixel", x, y, log_format::Color(color)));
+  if (trace_ != nullptr) Trace(Line("SetPixel", x, y, log_format::Color(color)));
   backend_->SetPixel(POINT{x, y}, color, state_);
 }
 
 void DeviceContext::TextOut(int x, int y, std::string_view text) {
-  Trace(Line("TextOut", x, y, log_format::Quoted(text)));
+  if (trace_ != nullptr) Trace(Line("TextOut", x, y, log_format::Quoted(text)));
   if (text.empty()) return;
   backend_->Text(POINT{x, y}, text, state_);
 }
 
 TextAlign DeviceContext::SetTextAlign(TextAlign align) {
-  Trace(Line("SetTextAlign", log_format::Name(align.horizontal), log_format::Name(align.vertical)));
+  if (trace_ != nullptr) Trace(Line("SetTextAlign", log_format::Name(align.horizontal), log_format::Name(align.vertical)));
   return std::exchange(state_.textAlign, align);
 }
 
 COLORREF DeviceContext::SetTextColor(COLORREF color) {
-  Trace(Line("SetTextColor", log_format::Color(color)));
+  if (trace_ != nullptr) Trace(Line("SetTextColor", log_format::Color(color)));
   return std::exchange(state_.textColor, color);
 }
 
 COLORREF DeviceContext::SetBkColor(COLORREF color) {
-  Trace(Line("SetBkColor", log_format::Color(color)));
+  if (trace_ != nullptr) Trace(Line("SetBkColor", log_format::Color(color)));
   return std::exchange(state_.backColor, color);
 }
 
 BackgroundMode DeviceContext::SetBkMode(BackgroundMode mode) {
-  Trace(Line("SetBkMode", log_format::Name(mode)));
+  if (trace_ != nullptr) Trace(Line("SetBkMode", log_format::Name(mode)));
   return std::exchange(state_.backMode, mode);
 }
 
@@ -209,10 +211,12 @@ int DeviceContext::GetDeviceCaps(DeviceCap cap) const {
 }
 
 void DeviceContext::Flush() {
-  Trace("Flush");
+  if (trace_ != nullptr) Trace("Flush");
   backend_->Flush();
 }
 
+// Callers test trace_ before they format a line, so drawing without a trace
+// costs no formatting.
 void DeviceContext::Trace(std::string_view line) const {
   if (trace_ != nullptr) *trace_ << line << '\n';
 }
