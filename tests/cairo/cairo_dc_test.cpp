@@ -17,10 +17,10 @@ using testing::kBlack;
 using testing::kWhite;
 using testing::Selected;
 
-// A white RGB image surface with a context on it.
+// A white image surface with a context on it.
 struct Canvas {
-  Canvas(int width, int height)
-      : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)), cr(cairo_create(surface)) {
+  Canvas(int width, int height, cairo_format_t format = CAIRO_FORMAT_RGB24)
+      : surface(cairo_image_surface_create(format, width, height)), cr(cairo_create(surface)) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -29,10 +29,15 @@ struct Canvas {
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
   }
+  // Black and white (and pure red in 32 bits) read back exactly in either format.
   COLORREF Pixel(int x, int y) const {
     cairo_surface_flush(surface);
-    const unsigned char* p =
-        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + 4 * x;
+    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB16_565) {
+      const int word = row[2 * x] | row[2 * x + 1] << 8;
+      return word == 0 ? kBlack : word == 0xFFFF ? kWhite : RGB(1, 1, 1);
+    }
+    const unsigned char* p = row + 4 * x;
     return RGB(p[2], p[1], p[0]);
   }
   cairo_surface_t* surface;
@@ -104,6 +109,37 @@ TEST(CairoDC, VectorTargetDrawsUnsmoothedLinesAndShapes) {
   EXPECT_EQ(colours, (std::set<COLORREF>{kBlack, kWhite, RGB(255, 0, 0)}));
   for (int x = 6; x < 44; ++x) EXPECT_EQ(canvas.Pixel(x, 40), kBlack) << x;
   EXPECT_EQ(canvas.Pixel(19, 30), RGB(255, 0, 0));
+}
+
+// Cairo's own coordinates wrap around far beyond a few million units; the back
+// end cuts far-away geometry first, so it still draws its visible part. (A
+// 16-bit image is drawn through Cairo paths, as a window or a page would be.)
+TEST(CairoDC, FarAwayGeometryDrawnThroughCairoShowsItsVisiblePart) {
+  Canvas canvas(40, 40, CAIRO_FORMAT_RGB16_565);
+  {
+    auto dc = CreateCairoDC(canvas.cr, DeviceCaps{40, 40, 96, 96});
+    dc->SelectObject(GetStockObject(StockObject::NullPen));
+    dc->SelectObject(GetStockObject(StockObject::BlackBrush));
+    dc->Rectangle(10, -2000000000, 20, 30);
+    HRGN clip = CreateEllipticRgn(-2000000000, -1000000000, 5, 1000000000);  // its right edge at x = 5
+    dc->SelectClipRgn(clip);
+    DeleteObject(clip);
+    const std::array<POINT, 3> triangle = {POINT{-2000000000, 32}, POINT{2000000000, 32}, POINT{0, 2000000000}};
+    dc->Polygon(triangle);
+    dc->SelectClipRgn(nullptr);
+    dc->SelectObject(GetStockObject(StockObject::BlackPen));
+    dc->MoveTo(-2000000000, 36);
+    dc->LineTo(2000000000, 36);
+    dc->Flush();
+  }
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool bar = x >= 10 && x < 20 && y < 30;
+      const bool triangle = x < 5 && y >= 32;
+      const bool line = y == 36;
+      ASSERT_EQ(canvas.Pixel(x, y), bar || triangle || line ? kBlack : kWhite) << x << "," << y;
+    }
+  }
 }
 
 TEST(CairoDC, LeavesTheCallersContextAsItWasAndOutlivesIt) {

@@ -57,3 +57,8 @@ class Selected {
 };
 
 }  // namespace quorl::testing
+
+// Fontconfig keeps what it parsed from its configuration for the whole process
+// and never frees some of it: not ours to fix, so the leak checker of the
+// sanitizer build is told to ignore it. Weak, so that a project-wide list wins.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,15 @@ TEST_F(MarkerTest, OtherCodesAreCharactersStandingAboveThePoint) {
     EXPECT_EQ(setup.canvas.Calls("TextOut"), std::vector<std::string>{"TextOut 94 37 " + c.text})
         << "code " << c.code;
   }
+}
+
+TEST_F(MarkerTest, PointsAtTheEndsOfTheIntRangeArePulledInWithoutOverflow) {
+  graph.DrawMarker(INT_MAX, INT_MIN, 1);
+  graph.DrawMarker(INT_MIN, INT_MAX, 'x');
+  const auto polygons = setup.canvas.Calls("Polygon");
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_EQ(polygons[0].rfind("Polygon 268435453 -268435456 ", 0), 0u) << polygons[0];
+  EXPECT_EQ(setup.canvas.Calls("TextOut"), std::vector<std::string>{"TextOut -268435462 268435443 \"x\""});
 }
 
 TEST_F(MarkerTest, KeepsTheCallersPenBrushAndFont) {

@@ -353,12 +353,12 @@ TEST(SurfaceFormula, EmptyAndEndlessRangesStillFinish) {
       {"empty X", 3, 3, -10, 10, -1, 1, 0},
       {"empty Y", -10, 10, 3, 3, -1, 1, 0},
       {"empty Z: flat on the floor", -10, 10, -10, 10, 0, 0, 60 * 49},
-      {"endless X", -10, kInf, -10, 10, -1, 1, 0},
+      {"endless X: one finite row", -10, kInf, -10, 10, -1, 1, 0},
       {"endless Y", -10, 10, -kInf, kInf, -1, 1, 0},
       {"reversed X", 10, -10, -10, 10, -1, 1, 0},
   };
   for (const Case& c : cases) {
-    SurfaceScene scene("X * Y");
+    SurfaceScene scene("Y / 100");
     scene.descriptor.XMin = c.xMin;
     scene.descriptor.XMax = c.xMax;
     scene.descriptor.YMin = c.yMin;
@@ -379,12 +379,16 @@ TEST(SurfaceFormula, EmptyAndEndlessRangesStillFinish) {
   }
 }
 
-TEST(SurfaceFormula, EmptyZRangeCollapsesTheSurfaceOntoTheFloor) {
+TEST(SurfaceFormula, AxesWithoutExtentContributeNothing) {
   SurfaceScene scene("X * Y");
   scene.descriptor.ZMin = scene.descriptor.ZMax = 0;
+  scene.descriptor.XMax = kInf;
   const auto graph = scene.LaidOut();
   EXPECT_EQ(graph->HeightScale, 0);
-  EXPECT_EQ(graph->ProjectPoint(10, -10, 1e9), (POINT{96, 408}));
+  EXPECT_EQ(graph->DepthShiftX, 0);
+  EXPECT_EQ(graph->DepthShiftY, 0);
+  EXPECT_EQ(graph->ProjectPoint(-10, -10, 1e9), (POINT{96, 408})) << "an endless distance to the front";
+  EXPECT_EQ(graph->ProjectPoint(0, 10, 0), (POINT{416, 408}));
 }
 
 // ---- Discrete points ------------------------------------------------------
@@ -393,7 +397,14 @@ TEST(SurfacePoints, EachSeriesIsOnePolygonInItsColour) {
   SurfaceScene scene;
   scene.SetPoints({10, 10, -10, 10, -10}, {-10, 10, 10, -10, -10}, {-1, -1, -1, 1, 1}, {1, 1, 1, 2, 2});
   scene.descriptor.DrawLines = 1;
-  DrawSurfaceGraph(&scene.descriptor);
+  PollScript script;
+  std::vector<std::string> messages;
+  {
+    const ScopedUserHooks hooks(ScriptedHooks(script, messages));
+    DrawSurfaceGraph(&scene.descriptor);
+  }
+  EXPECT_EQ(script.polls, 0) << "no Escape poll for discrete points";
+  EXPECT_TRUE(script.cursor.empty()) << "and no wait cursor";
   const std::vector<DrawnPolygon> polygons = Polygons(scene.canvas.Lines());
   ASSERT_EQ(polygons.size(), 2u);
   EXPECT_EQ(polygons[0].brush, SlotText(0));

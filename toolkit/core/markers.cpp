@@ -64,7 +64,12 @@ MarkerShape MarkerPolygon(int x, int y, int code, int s) {
 
 // Polygons are outlined with the selected pen and filled with the selected brush.
 void qGraph::DrawMarker(int x, int y, int code) {
-  const int s = CharWidth;
+  // No device is anywhere near 2^28 units wide, so pulling a far-off point in
+  // to that bound changes no pixel and keeps the shape arithmetic from overflowing.
+  constexpr int kFarAway = 1 << 28;
+  x = std::clamp(x, -kFarAway, kFarAway);
+  y = std::clamp(y, -kFarAway, kFarAway);
+  const int s = std::clamp(CharWidth, 0, 1 << 16);
   HGDIOBJ previousFont = HDC->SelectObject(GetStockObject(StockObject::DeviceDefaultFont));
   HDC->SetPolyFillMode(PolyFillMode::Alternate);
 

@@ -42,7 +42,7 @@ struct ContourPolyline {
 // The way along the border from a contour's last point to its first: the last
 // point, the corners of the unit square passed on the way, the first point.
 struct BorderPath {
-  UnitPoint Points[4] = {};
+  UnitPoint Points[4];
   int Count = 0;  // 0 when the two points do not both lie on the border
 };
 

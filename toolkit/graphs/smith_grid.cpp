@@ -100,7 +100,7 @@ void qSmithGraph::DrawChartGrid() {
 // (0.50 .. 0.05), counter-clockwise.
 void qSmithGraph::DrawWavelengthScale() {
   const double rho = 1.2 * ChartRadius;
-  DrawEllipse(ChartCenterX - 1, ChartCenterY, RoundToInt(rho), PixelAspect);
+  DrawEllipse(RoundedOffset(ChartCenterX, -1, 1.0), ChartCenterY, RoundToInt(rho), PixelAspect);
   double v = 0.0;
   double angle = 0.0;
   do {
@@ -113,7 +113,8 @@ void qSmithGraph::DrawWavelengthScale() {
 }
 
 // The ticks are symmetric about the real axis, so going down with +sin lands
-// on the same ten places as the labels' -sin.
+// on the same ten places as the labels' -sin. Vertical offsets are stretched
+// like the ring itself, so on non-square pixels the ticks still sit on it.
 void qSmithGraph::DrawRadialTick(int x, int y, double r1, double r2, double angle) {
   const double c = std::cos(angle);
   const double s = std::sin(angle) * PixelAspect;
@@ -124,6 +125,7 @@ void qSmithGraph::DrawRadialTick(int x, int y, double r1, double r2, double angl
 // The text is centred on its point and runs along the tangent, reading
 // clockwise round the chart: the escapement is the radius direction plus 270
 // degrees (4500 tenths, a quarter turn, for the labels left of the centre).
+// The point's vertical offset is stretched like the circles it labels.
 void qSmithGraph::DrawRotatedLabel(int x, int y, double distance, double angle, std::string_view text) {
   MakePens();
   HDC->SetTextAlign({HorizontalAlign::Center, VerticalAlign::Baseline});

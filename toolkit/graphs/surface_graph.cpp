@@ -83,11 +83,14 @@ int qSurfaceGraph::BeginDraw() {
   return result;
 }
 
-// Each sum is formed in double and truncated, not rounded.
+// Each sum is formed in double and truncated, not rounded. An axis whose
+// factor is 0 (an empty or endless range) contributes nothing, also for a
+// distance along it that is itself endless.
 POINT qSurfaceGraph::ProjectPoint(double x, double y, double z) const {
+  const auto along = [](double distance, double factor) { return factor != 0 ? distance * factor : 0.0; };
   const double d = UserXMax - x;
-  return {TruncatedOffset(PlotLeft, (y - UserYMin) * AcrossScale + d * DepthShiftX),
-          TruncatedOffset(PlotBottom, -((z - UserZMin) * HeightScale + d * DepthShiftY))};
+  return {TruncatedOffset(PlotLeft, along(y - UserYMin, AcrossScale) + along(d, DepthShiftX)),
+          TruncatedOffset(PlotBottom, -(along(z - UserZMin, HeightScale) + along(d, DepthShiftY)))};
 }
 
 // Nine of the twelve edges: the three that meet at the hidden corner

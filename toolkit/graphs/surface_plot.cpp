@@ -37,7 +37,7 @@ constexpr int kRowCapacity = 102;
 
 struct GridPoint {
   POINT at;
-  bool placed = false;  // F gave a finite value here; otherwise the point has no position
+  bool placed = false;  // x, y and F(x, y) are finite; otherwise the point has no position
 };
 using GridRow = std::array<GridPoint, kRowCapacity>;
 
@@ -117,7 +117,7 @@ void qSurfaceGraph::PlotFormula() {
         ReportError("Syntax Error in F(X,Y)...");
         return;
       }
-      (*current)[j] = {ProjectPoint(x, y, z), std::isfinite(z)};
+      (*current)[j] = {ProjectPoint(x, y, z), std::isfinite(x) && std::isfinite(y) && std::isfinite(z)};
       if (EscapePressed()) return;
 
       if (x > UserXMin && y > UserYMin) {

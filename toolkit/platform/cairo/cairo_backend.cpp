@@ -2,6 +2,7 @@
 
 #include "brush_source_p.h"
 #include "colour_p.h"
+#include "path_guard_p.h"
 #include "pen_style_p.h"
 #include "text_encoding_p.h"
 
@@ -30,17 +31,44 @@ std::vector<PathVertex> PixelCentres(std::span<const PixelPoint> points) {
   return vertices;
 }
 
+void AddPolygon(cairo_t* cr, std::span<const PathVertex> polygon) {
+  cairo_new_sub_path(cr);
+  for (const PathVertex& v : polygon) cairo_line_to(cr, v.x, v.y);
+  cairo_close_path(cr);
+}
+
+// The ellipse inscribed in `box` as a path; one beyond the guard as a fine polygon cut to it.
 void AddEllipse(cairo_t* cr, const RECT& box) {
   const double width = static_cast<double>(box.right) - box.left;
   const double height = static_cast<double>(box.bottom) - box.top;
   if (width <= 0.0 || height <= 0.0) return;
-  cairo_save(cr);
-  cairo_translate(cr, box.left + width / 2.0, box.top + height / 2.0);
-  cairo_scale(cr, width / 2.0, height / 2.0);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * std::numbers::pi);
-  cairo_close_path(cr);
-  cairo_restore(cr);
+  const double centreX = box.left + width / 2.0;
+  const double centreY = box.top + height / 2.0;
+  if (InsideGuard(box.left, box.top) && InsideGuard(box.right, box.bottom)) {
+    cairo_save(cr);
+    cairo_translate(cr, centreX, centreY);
+    cairo_scale(cr, width / 2.0, height / 2.0);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * std::numbers::pi);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    return;
+  }
+  constexpr int kSteps = 65536;
+  std::vector<PathVertex> polygon;
+  polygon.reserve(kSteps);
+  for (int i = 0; i < kSteps; ++i) {
+    const double angle = 2.0 * std::numbers::pi * i / kSteps;
+    polygon.push_back(PathVertex{centreX + width / 2.0 * std::cos(angle), centreY + height / 2.0 * std::sin(angle)});
+  }
+  AddPolygon(cr, GuardPolygon(polygon));
+}
+
+// `box` (right and bottom exclusive) as a path, cut to the guard.
+void AddBox(cairo_t* cr, const RECT& box) {
+  const double left = ClampToGuard(box.left);
+  const double top = ClampToGuard(box.top);
+  cairo_rectangle(cr, left, top, ClampToGuard(box.right) - left, ClampToGuard(box.bottom) - top);
 }
 
 }  // namespace
@@ -87,8 +115,7 @@ class CairoBackend::CairoScope {
     if (region.shape == RegionShape::Ellipse) {
       AddEllipse(cr_, box);
     } else {
-      cairo_rectangle(cr_, box.left, box.top, static_cast<double>(box.right) - box.left,
-                      static_cast<double>(box.bottom) - box.top);
+      AddBox(cr_, box);
     }
     cairo_clip(cr_);  // an empty path clips everything away
   }
@@ -132,12 +159,19 @@ double CairoBackend::StrokePath(std::span<const PathVertex> vertices, bool close
   CairoScope scope(*this, state);
   cairo_t* cr = scope.Cr();
   cairo_new_path(cr);
-  double length = 0.0;
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    cairo_line_to(cr, vertices[i].x, vertices[i].y);
-    if (i > 0) length += std::hypot(vertices[i].x - vertices[i - 1].x, vertices[i].y - vertices[i - 1].y);
+  if (std::all_of(vertices.begin(), vertices.end(), [](const PathVertex& v) { return InsideGuard(v.x, v.y); })) {
+    for (const PathVertex& v : vertices) cairo_line_to(cr, v.x, v.y);
+    if (closed) cairo_close_path(cr);
+  } else {
+    for (const std::vector<PathVertex>& piece : GuardPolyline(vertices, closed)) {
+      cairo_move_to(cr, piece.front().x, piece.front().y);
+      for (const PathVertex& v : piece) cairo_line_to(cr, v.x, v.y);
+    }
   }
-  if (closed) cairo_close_path(cr);
+  double length = 0.0;
+  for (std::size_t i = 1; i < vertices.size(); ++i) {
+    length += std::hypot(vertices[i].x - vertices[i - 1].x, vertices[i].y - vertices[i - 1].y);
+  }
   StrokeWithPen(cr, *state.pen, state, styleScale_, phase);
   const double period = StylePeriod(*state.pen, styleScale_);
   return period > 0.0 ? std::fmod(phase + length, period) : 0.0;
@@ -154,8 +188,7 @@ void CairoBackend::FillBox(const RECT& box, const Brush& brush, const DrawState&
   CairoScope scope(*this, state);
   cairo_t* cr = scope.Cr();
   if (!SetBrushSource(cr, brush, state, styleScale_)) return;
-  cairo_rectangle(cr, box.left, box.top, static_cast<double>(box.right) - box.left,
-                  static_cast<double>(box.bottom) - box.top);
+  AddBox(cr, box);
   cairo_fill(cr);
 }
 
@@ -175,8 +208,10 @@ void CairoBackend::Polygon(std::span<const POINT> points, const DrawState& state
     cairo_t* cr = scope.Cr();
     if (SetBrushSource(cr, *state.brush, state, styleScale_)) {
       // Vertices on pixel corners: a pixel is inside when its centre is.
-      for (const POINT& p : points) cairo_line_to(cr, p.x, p.y);
-      cairo_close_path(cr);
+      std::vector<PathVertex> polygon;
+      polygon.reserve(points.size());
+      for (const POINT& p : points) polygon.push_back(PathVertex{static_cast<double>(p.x), static_cast<double>(p.y)});
+      AddPolygon(cr, GuardPolygon(polygon));
       cairo_set_fill_rule(cr, state.fillMode == PolyFillMode::Alternate ? CAIRO_FILL_RULE_EVEN_ODD
                                                                         : CAIRO_FILL_RULE_WINDING);
       cairo_fill(cr);
@@ -216,6 +251,7 @@ void CairoBackend::SetPixel(POINT at, COLORREF color, const DrawState& state) {
     PixelLineWriter(pixels_->BeginWrites(), ClipFor(state), pen, 0).Dot(PixelPoint{at.x, at.y});
     return;
   }
+  if (!InsideGuard(at.x, at.y)) return;  // beyond any surface
   CairoScope scope(*this, state);
   SetSourceColour(scope.Cr(), color);
   cairo_rectangle(scope.Cr(), at.x, at.y, 1, 1);
@@ -224,7 +260,7 @@ void CairoBackend::SetPixel(POINT at, COLORREF color, const DrawState& state) {
 
 void CairoBackend::Text(POINT at, std::string_view text, const DrawState& state) {
   const std::string utf8 = ToUtf8(text);
-  if (utf8.empty()) return;
+  if (utf8.empty() || !InsideGuard(at.x, at.y)) return;  // text that starts beyond the guard never shows
   const RealisedFont font = fonts_.Realise(state.font != nullptr ? state.font->log : LogFont{});
   // Whole units, as the extent reports them, so aligned text lands on pixels.
   const double width = std::round(fonts_.Advance(font, utf8));
