@@ -2,6 +2,7 @@
 // tracing passes, the fills and lines through Cairo, and the PNG file. The grid
 // has the shape of the demo's contour scene at 12.5 times its resolution.
 
+#include <quorl/core/surface.h>
 #include <quorl/graphs/contour_graph.h>
 #include <quorl/platform/cairo/cairo_device.h>
 

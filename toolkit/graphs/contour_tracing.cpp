@@ -15,7 +15,8 @@
 // set starts one.
 //
 // One step of a trace. The crossing on the cursor's edge 0 is appended, the
-// edge is marked, and corners 2 and 3 decide where the contour leaves:
+// edge is marked, and corners 2 and 3 decide where the contour leaves (the
+// edges it does not cross are marked too, except in a saddle):
 //   case 0: corner 2 below, corner 3 at or above  -> straight on, edge 2
 //   case 1: both at or above                      -> edge 1 (turn by 3)
 //   case 2: both at or below                      -> edge 3 (turn by 1)
@@ -58,19 +59,29 @@ constexpr Offset kCornerOffsets[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 // One step of a walk in each direction.
 constexpr Offset kDirectionSteps[4] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
 
-Offset CornerPosition(const CellCursor& cursor, int k) {
+struct GridPosition {
+  int i;
+  int j;
+};
+
+GridPosition CornerPosition(const CellCursor& cursor, int k) {
   const Offset o = kCornerOffsets[(cursor.direction + k) & 3];
   return {cursor.i + o.di, cursor.j + o.dj};
 }
 
-void Move(CellCursor& cursor, int direction) {
-  cursor.direction = direction & 3;
-  const Offset step = kDirectionSteps[cursor.direction];
-  cursor.i = static_cast<std::int16_t>(cursor.i + step.di);
-  cursor.j = static_cast<std::int16_t>(cursor.j + step.dj);
+void Shift(CellCursor& cursor, Offset by) {
+  cursor.i = static_cast<std::int16_t>(cursor.i + by.di);
+  cursor.j = static_cast<std::int16_t>(cursor.j + by.dj);
 }
 
-// The four border walks: start cell, direction, step between positions.
+// Turns the cursor to the direction and steps into the next cell that way.
+void Move(CellCursor& cursor, int direction) {
+  cursor.direction = direction & 3;
+  Shift(cursor, kDirectionSteps[cursor.direction]);
+}
+
+// A walk along one border side: first cell and direction, step between
+// positions, number of positions.
 struct BorderWalk {
   CellCursor start;
   Offset step;
@@ -84,8 +95,7 @@ void ScanBorder(ContourWork& work, const BorderWalk& walk, double level, Contour
     const double b = CornerValue(work, cursor, 1);
     if (a >= level && b < level) TraceContour(work, cursor, level, sink);
     a = b;
-    cursor.i = static_cast<std::int16_t>(cursor.i + walk.step.di);
-    cursor.j = static_cast<std::int16_t>(cursor.j + walk.step.dj);
+    Shift(cursor, walk.step);
   }
 }
 
@@ -106,14 +116,14 @@ void ScanInterior(ContourWork& work, double level, ContourSink& sink) {
 }  // namespace
 
 bool CornerInside(const ContourWork& work, const CellCursor& cursor, int k) {
-  const Offset p = CornerPosition(cursor, k);
-  return p.di >= 0 && p.di < work.Columns && p.dj >= 0 && p.dj < work.Rows;
+  const GridPosition p = CornerPosition(cursor, k);
+  return p.i >= 0 && p.i < work.Columns && p.j >= 0 && p.j < work.Rows;
 }
 
 double CornerValue(const ContourWork& work, const CellCursor& cursor, int k) {
   if (!CornerInside(work, cursor, k)) return kOutsideGrid;
-  const Offset p = CornerPosition(cursor, k);
-  return work.Values[p.dj * work.Columns + p.di];
+  const GridPosition p = CornerPosition(cursor, k);
+  return work.Values[p.j * work.Columns + p.i];
 }
 
 EdgeMarkPosition EdgeMarkIndex(const ContourWork& work, const CellCursor& cursor, int k) {

@@ -27,10 +27,12 @@
 // A cursor may stand on a cell just outside the grid; the corners there that
 // lie outside have no value (CornerValue gives kOutsideGrid).
 //
-// Marks. Every grid edge has one visited bit in EdgeMarks, so that no contour
-// is started twice: vertical edges use bit 1, horizontal edges bit 2, of a byte
-// chosen by EdgeMarkIndex. EdgeMark(cursor, 2) is the mark of the edge the
-// cursor entered through.
+// Marks. Every edge of the grid has one visited bit in EdgeMarks: the
+// vertical edge on column x between rows y and y + 1 is bit 1 of byte
+// y * Columns + x + 1, the horizontal edge on row y between columns x and
+// x + 1 is bit 2 of that byte. EdgeMark(cursor, k) is the mark of the cursor's
+// edge (k + 2) mod 4, so EdgeMark(cursor, 2) is the edge the cursor entered
+// through. Inside the grid a contour starts only on an edge not yet marked.
 //
 // Unit square. Contour points are handed out as (u, v) in 0 .. 1:
 // u = column position / (Columns - 1), v = row position / (Rows - 1).

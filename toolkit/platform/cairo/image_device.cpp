@@ -1,6 +1,7 @@
 #include <quorl/platform/cairo/cairo_device.h>
 
 #include "colour_p.h"
+#include "png_writer_p.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,7 +40,7 @@ COLORREF ImageDevice::Pixel(int x, int y) const {
 
 bool ImageDevice::WritePng(const std::string& path) const {
   dc_->Flush();
-  return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  return cairo_backend::WritePngFast(surface_, path);
 }
 
 }  // namespace quorl

@@ -16,18 +16,27 @@ bool IsValidUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<std::uint8_t>(text[i]);
-    int length = 0;
-    char32_t code = 0;
-    char32_t lowest = 0;
     if (lead < 0x80) {
       ++i;
       continue;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2, code = lead & 0x1F, lowest = 0x80;
+    }
+    // The length of the sequence, the payload bits of its lead byte, and the
+    // smallest code point that needs this length (anything below is overlong).
+    int length = 0;
+    char32_t code = 0;
+    char32_t lowest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+      length = 2;
+      code = lead & 0x1F;
+      lowest = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
-      length = 3, code = lead & 0x0F, lowest = 0x800;
+      length = 3;
+      code = lead & 0x0F;
+      lowest = 0x800;
     } else if ((lead & 0xF8) == 0xF0) {
-      length = 4, code = lead & 0x07, lowest = 0x10000;
+      length = 4;
+      code = lead & 0x07;
+      lowest = 0x10000;
     } else {
       return false;
     }
