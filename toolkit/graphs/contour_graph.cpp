@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 
@@ -196,9 +197,9 @@ std::string qContourGraph::LevelLabelFormatFor(double maxValue, double levelStep
 }
 
 void DrawContourGraph(const GraphDescriptor* descriptor) {
+  // The graph lives here for the call; its destructor releases what an early
+  // return leaves behind.
   qContourGraph graph(descriptor);
-  graph.LevelCount = 8;
-  graph.DrawContourLines = 1;
   if (graph.BeginDraw() == 0) return;
   if (graph.PrepareData() == 0) return;
   graph.DrawAxes();
