@@ -7,8 +7,6 @@
 namespace quorl::demo {
 namespace {
 
-constexpr gint kCancelId = 1701;
-
 // The close box and Escape both ask to delete the dialog; it refuses.
 gboolean RefuseToClose(GtkWidget*, GdkEvent*, gpointer) { return TRUE; }
 
@@ -17,22 +15,27 @@ gboolean RefuseToClose(GtkWidget*, GdkEvent*, gpointer) { return TRUE; }
 AbortDialog::AbortDialog(GtkWindow* owner, std::function<void()> onCancel)
     : owner_(owner),
       onCancel_(std::move(onCancel)),
-      dialog_(gtk_dialog_new_with_buttons(kPrintingCaption, owner, GTK_DIALOG_DESTROY_WITH_PARENT, "Cancel",
-                                          kCancelId, nullptr)) {
+      dialog_(gtk_dialog_new()) {
   GtkWindow* window = GTK_WINDOW(dialog_);
+  gtk_window_set_title(window, kPrintingCaption);
+  gtk_window_set_transient_for(window, owner);
+  gtk_window_set_destroy_with_parent(window, TRUE);
   gtk_window_set_deletable(window, FALSE);
   gtk_window_set_resizable(window, FALSE);
-  gtk_window_set_default_size(window, 240, 130);
   g_signal_connect(dialog_, "delete-event", G_CALLBACK(RefuseToClose), nullptr);
-  g_signal_connect(dialog_, "response", G_CALLBACK(OnResponse), this);
 
-  GtkWidget* text = gtk_label_new(kPrintingText);
-  gtk_widget_set_margin_top(text, 24);
-  gtk_widget_set_margin_bottom(text, 16);
-  gtk_widget_set_margin_start(text, 32);
-  gtk_widget_set_margin_end(text, 32);
-  gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dialog_))), text, TRUE, TRUE, 0);
-  gtk_widget_show(text);
+  // The text over a Cancel button in the middle, as the classic dialog has them.
+  GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 24);
+  gtk_container_set_border_width(GTK_CONTAINER(column), 28);
+  gtk_box_pack_start(GTK_BOX(column), gtk_label_new(kPrintingText), FALSE, FALSE, 0);
+  GtkWidget* cancel = gtk_button_new_with_label("Cancel");
+  gtk_widget_set_halign(cancel, GTK_ALIGN_CENTER);
+  gtk_widget_set_size_request(cancel, 120, -1);
+  g_signal_connect(cancel, "clicked", G_CALLBACK(OnCancel), this);
+  gtk_box_pack_start(GTK_BOX(column), cancel, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dialog_))), column, TRUE, TRUE, 0);
+  gtk_widget_show_all(column);
+  gtk_widget_grab_focus(cancel);
 
   // Waits until the dialog is mapped, so it is seen even when the page is quick.
   gtk_widget_show_now(dialog_);
@@ -48,9 +51,8 @@ void AbortDialog::Close() {
   gtk_widget_set_sensitive(GTK_WIDGET(owner_), TRUE);
 }
 
-void AbortDialog::OnResponse(GtkDialog*, gint response, gpointer self) {
+void AbortDialog::OnCancel(GtkButton*, gpointer self) {
   auto* dialog = static_cast<AbortDialog*>(self);
-  if (response != kCancelId) return;
   // The owner of this object may destroy it from onCancel, so nothing of it is
   // touched after the call.
   const std::function<void()> cancel = dialog->onCancel_;

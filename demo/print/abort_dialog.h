@@ -22,7 +22,7 @@ class AbortDialog {
   AbortDialog& operator=(const AbortDialog&) = delete;
 
  private:
-  static void OnResponse(GtkDialog* dialog, gint response, gpointer self);
+  static void OnCancel(GtkButton* button, gpointer self);
   void Close();
 
   GtkWindow* owner_;

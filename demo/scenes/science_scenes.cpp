@@ -20,7 +20,8 @@ struct SpacePoint {
   int code;
 };
 
-// Five flat pieces of a small house-like solid, one series each.
+// An octagonal tube, one face per series: the outline of its front (A), the top
+// (B), a slanted side (C), the right side (D) and the hole in the front (E).
 constexpr SpacePoint kDiscretePoints[] = {
     {8, -4, 0.8, 'A'},  {8, 4, 0.8, 'A'},   {8, 8, 0.4, 'A'},   {8, 8, -0.4, 'A'},  {8, 4, -0.8, 'A'},
     {8, -4, -0.8, 'A'}, {8, -8, -0.4, 'A'}, {8, -8, 0.4, 'A'},  {8, -4, 0.8, 'B'},  {8, 4, 0.8, 'B'},

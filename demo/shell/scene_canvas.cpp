@@ -21,19 +21,29 @@ void SceneCanvas::Repaint() { gtk_widget_queue_draw(area_); }
 gboolean SceneCanvas::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
   auto* canvas = static_cast<SceneCanvas*>(self);
   const RECT client = canvas->ClientRect();
+  if (client.right <= 0 || client.bottom <= 0) return TRUE;
 
-  // The window's background, which every scene draws over.
-  cairo_save(cr);
-  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-  cairo_paint(cr);
-  cairo_restore(cr);
-
-  if (client.right > 0 && client.bottom > 0) {
-    const auto dc = CreateCairoDC(cr, DeviceCaps{client.right, client.bottom, 96, 96});
+  // The scene is drawn on an image the size of the client area, then copied
+  // to the window. On image memory the back end sets the classic pixels of
+  // one-pixel lines itself, faster than Cairo strokes them and exactly as in
+  // the pictures the command line writes; on a window surface it could only
+  // stroke them through Cairo.
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, client.right, client.bottom);
+  cairo_t* imageCr = cairo_create(image);
+  cairo_set_source_rgb(imageCr, 1.0, 1.0, 1.0);  // the window's background, under every scene
+  cairo_paint(imageCr);
+  {
+    const auto dc = CreateCairoDC(imageCr, DeviceCaps{client.right, client.bottom, 96, 96});
     PaintScene(canvas->state_, dc.get(), client);
     // The device ends with this paint; no scene may draw on it later.
     canvas->state_.SceneDC = nullptr;
   }
+  cairo_destroy(imageCr);
+  cairo_surface_flush(image);
+
+  cairo_set_source_surface(cr, image, 0, 0);
+  cairo_paint(cr);
+  cairo_surface_destroy(image);
   return TRUE;
 }
 

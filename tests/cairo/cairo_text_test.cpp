@@ -159,13 +159,15 @@ TEST(CairoText, OpaqueModePaintsTheCellInTheBackgroundColour) {
   }
 }
 
-// 8-bit texts (a degree sign) are drawn, and drawing goes on afterwards.
+// 8-bit texts (a Windows-1252 degree sign) are drawn as UTF-8 texts are, and
+// drawing goes on afterwards.
 TEST(CairoText, EightBitTextDrawsAndLeavesTheDeviceWorking) {
   ImageDevice image(100, 30);
   HDC dc = image.Dc();
   dc->SetBkMode(BackgroundMode::Transparent);
   dc->TextOut(2, 2, "25\xB0" "C");
   EXPECT_GT(dc->GetTextExtent("25\xB0" "C").cx, dc->GetTextExtent("25C").cx);
+  EXPECT_EQ(dc->GetTextExtent("25\xB0" "C"), dc->GetTextExtent("25\xC2\xB0" "C"));
   EXPECT_NE(InkBox(image), RECT{});
   HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
   dc->FillRect(RECT{98, 28, 100, 30}, brush);  // Cairo still draws

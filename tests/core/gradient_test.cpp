@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "support/test_support.h"
+#include "core/graph_fixture.h"
 
 namespace quorl {
 namespace {
+
+using testing::GraphOnCanvas;
 
 struct Band {
   std::string colour;  // as the log prints it, "P#RRGGBB" for a palette-relative colour
@@ -43,15 +45,12 @@ std::vector<Band> PaintedBands(const std::vector<std::string>& lines) {
 
 // Paints the graded background of `window` and returns the bands.
 std::vector<Band> DrawBands(const RECT& window, int mode, int colours) {
-  testing::RecordingCanvas canvas;
-  GraphDescriptor descriptor{};
-  descriptor.HDC = canvas.Dc();
-  descriptor.RWindow = &window;
-  descriptor.GradientMode = mode;
-  descriptor.GradientColors = colours;
-  qGraph graph(&descriptor);
+  GraphOnCanvas setup(window);
+  setup.descriptor.GradientMode = mode;
+  setup.descriptor.GradientColors = colours;
+  qGraph graph(&setup.descriptor);
   graph.DrawGradedBackground();
-  return PaintedBands(canvas.Lines());
+  return PaintedBands(setup.canvas.Lines());
 }
 
 struct SchemeCase {
@@ -133,18 +132,14 @@ TEST(GradedBackground, BandsOfA64HighWindowAreOneUnitPlusOverlapClampedToTheWind
 }
 
 TEST(GradedBackground, RealisesItsPaletteAndLeavesTheDefaultPaletteAndTheNullPen) {
-  testing::RecordingCanvas canvas;
-  const RECT window{0, 0, 200, 100};
-  GraphDescriptor descriptor{};
-  descriptor.HDC = canvas.Dc();
-  descriptor.RWindow = &window;
-  descriptor.GradientMode = 2;
+  GraphOnCanvas setup({0, 0, 200, 100});
+  setup.descriptor.GradientMode = 2;
   const int liveBefore = GdiObject::LiveCount();
   {
-    qGraph graph(&descriptor);
+    qGraph graph(&setup.descriptor);
     graph.DrawGradedBackground();
   }
-  const std::vector<std::string> lines = canvas.Lines();
+  const std::vector<std::string> lines = setup.canvas.Lines();
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], "SelectPalette 64 0");
   EXPECT_EQ(lines[1], "RealizePalette");
@@ -152,9 +147,9 @@ TEST(GradedBackground, RealisesItsPaletteAndLeavesTheDefaultPaletteAndTheNullPen
   EXPECT_EQ(lines[lines.size() - 2].rfind("SelectPalette", 0), 0u);
   EXPECT_EQ(lines[lines.size() - 2].back(), '1');  // as a background palette
   EXPECT_EQ(lines.back(), "RealizePalette");
-  EXPECT_EQ(canvas.Dc()->State().palette, GetStockObject(StockObject::DefaultPalette));
-  ASSERT_NE(canvas.Dc()->State().pen, nullptr);
-  EXPECT_EQ(canvas.Dc()->State().pen->style, PenStyle::Null);
+  EXPECT_EQ(setup.canvas.Dc()->State().palette, GetStockObject(StockObject::DefaultPalette));
+  ASSERT_NE(setup.canvas.Dc()->State().pen, nullptr);
+  EXPECT_EQ(setup.canvas.Dc()->State().pen->style, PenStyle::Null);
   EXPECT_EQ(GdiObject::LiveCount(), liveBefore);  // palette and band brushes are gone
 }
 

@@ -6,25 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/test_support.h"
+#include "core/graph_fixture.h"
 
 namespace quorl {
 namespace {
 
+using testing::GraphOnCanvas;
+using testing::Words;
+
 // A graph laid out on a recording device (CharWidth 8, CharHeight 16), ready
 // for its legend; the log starts empty after the layout.
-struct LegendScene {
-  LegendScene(RECT window, int legendMode, int series, std::vector<int> pointCodes = {}) : rect(window) {
-    codes = std::move(pointCodes);
-    descriptor.HDC = canvas.Dc();
-    descriptor.RWindow = &rect;
+struct LegendScene : GraphOnCanvas {
+  LegendScene(RECT window, int legendMode, int series, std::vector<int> pointCodes = {}) : GraphOnCanvas(window) {
+    SetPoints({}, {}, {}, std::move(pointCodes));
     descriptor.LegendMode = legendMode;
-    descriptor.PointCodes = codes.empty() ? nullptr : codes.data();
-    descriptor.NPoints = static_cast<int>(codes.size());
     for (int i = 0; i < 10; ++i) descriptor.Legends[i] = kNames[i];
     graph = std::make_unique<qGraph>(&descriptor);
     graph->BeginDraw();
@@ -35,19 +33,8 @@ struct LegendScene {
 
   static constexpr const char* kNames[10] = {"Paris", "Rome", "Oslo", "Bern", "Kyiv",
                                              "Riga",  "Baku", "Lima", "Doha", "Suva"};
-  testing::RecordingCanvas canvas;
-  RECT rect;
-  std::vector<int> codes;
-  GraphDescriptor descriptor{};
   std::unique_ptr<qGraph> graph;
 };
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
 
 struct BoxCase {
   RECT window;

@@ -96,12 +96,10 @@ TEST(NiceStepTest, EmptyOrNonFiniteRangesHaveNoStep) {
 
 // A graph over the given points; AutoScale on unless the test sets a range.
 struct ScaledGraph {
-  explicit ScaledGraph(std::vector<double> x, std::vector<double> y) : xs(std::move(x)), ys(std::move(y)) {
+  explicit ScaledGraph(std::vector<double> x, std::vector<double> y) {
     setup.descriptor.LegendMode = 2;
     setup.descriptor.AutoScale = 1;
-    setup.descriptor.XData = xs.empty() ? nullptr : xs.data();
-    setup.descriptor.YData = ys.empty() ? nullptr : ys.data();
-    setup.descriptor.NPoints = static_cast<int>(std::max(xs.size(), ys.size()));
+    setup.SetPoints(std::move(x), std::move(y), {}, {});
   }
   void UseRanges(double xMin, double xMax, double yMin, double yMax) {
     setup.descriptor.AutoScale = 0;
@@ -110,7 +108,6 @@ struct ScaledGraph {
     setup.descriptor.YMin = yMin;
     setup.descriptor.YMax = yMax;
   }
-  std::vector<double> xs, ys;
   GraphOnCanvas setup;
 };
 

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "support/test_support.h"
+#include "core/graph_fixture.h"
 
 namespace quorl {
 namespace {
+
+using testing::GraphOnCanvas;
 
 struct TitleCase {
   const char* name;
@@ -53,40 +55,33 @@ TEST(Titles, AreDrawnAboveAndBesideThePlotArea) {
   };
   for (const TitleCase& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::RecordingCanvas canvas;
-    GraphDescriptor descriptor{};
-    descriptor.HDC = canvas.Dc();
-    descriptor.RWindow = &c.window;
-    descriptor.LegendMode = 2;
-    descriptor.ThreeD = c.threeD;
+    GraphOnCanvas setup(c.window);
+    setup.descriptor.LegendMode = 2;
+    setup.descriptor.ThreeD = c.threeD;
     if (c.titled) {
-      descriptor.Title = "Sample X/Y Graph";
-      descriptor.XTitle = "Horizontal";
-      descriptor.YTitle = "Vertical";
+      setup.descriptor.Title = "Sample X/Y Graph";
+      setup.descriptor.XTitle = "Horizontal";
+      setup.descriptor.YTitle = "Vertical";
     }
-    qGraph graph(&descriptor);
+    qGraph graph(&setup.descriptor);
     ASSERT_EQ(graph.BeginDraw(), 1);
     graph.AxisTitles = c.axisTitles;
-    canvas.Clear();
+    setup.canvas.Clear();
     graph.DrawTitles();
-    EXPECT_EQ(canvas.Calls("TextOut"), c.texts);
+    EXPECT_EQ(setup.canvas.Calls("TextOut"), c.texts);
   }
 }
 
 TEST(Titles, MainTitleGetsAnArialFontAsHighAsItsBox) {
-  testing::RecordingCanvas canvas;
-  const RECT window{0, 0, 1000, 500};
-  GraphDescriptor descriptor{};
-  descriptor.HDC = canvas.Dc();
-  descriptor.RWindow = &window;
-  descriptor.LegendMode = 2;
-  descriptor.Title = "Sample X/Y Graph";
-  qGraph graph(&descriptor);
+  GraphOnCanvas setup({0, 0, 1000, 500});
+  setup.descriptor.LegendMode = 2;
+  setup.descriptor.Title = "Sample X/Y Graph";
+  qGraph graph(&setup.descriptor);
   ASSERT_EQ(graph.BeginDraw(), 1);
-  canvas.Clear();
+  setup.canvas.Clear();
   graph.DrawTitles();
   // Box 255..745 x 19..56: 37 high; 490 / 16 = 30 per character, capped at 0.6 * 37.
-  const std::vector<std::string> selections = canvas.Calls("SelectObject");
+  const std::vector<std::string> selections = setup.canvas.Calls("SelectObject");
   ASSERT_FALSE(selections.empty());
   bool found = false;
   for (const std::string& line : selections) {

@@ -19,6 +19,7 @@ using demo::CommandOutcome;
 using demo::WindowAction;
 
 TEST(HandleCommand, SceneIdsBecomeTheCurrentSceneAndRepaint) {
+  EXPECT_EQ(demo::SceneTable().size(), demo::kSceneIds.size());
   for (const int id : demo::kSceneIds) {
     demo::DemoState state;
     EXPECT_EQ(demo::HandleCommand(state, id), (CommandOutcome{WindowAction::Repaint, 0, 0})) << id;

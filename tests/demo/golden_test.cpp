@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "scenes/scenes.h"
 
+#include <quorl/graphs/contour_tracing.h>
 #include <quorl/platform/cairo/cairo_device.h>
 #include <quorl/platform/cairo/png_image.h>
 
@@ -68,6 +69,12 @@ class GoldenScene : public ::testing::TestWithParam<int> {};
 
 TEST_P(GoldenScene, MatchesItsReferencePicture) {
   const int id = GetParam();
+  // A contour graph labels every eleventh contour point counted since the
+  // program started, so its reference picture holds for the first contour
+  // graph of a process only. ctest runs every case in a process of its own.
+  if ((id == 910 || id == 911) && ContourLabelCount() != 0) {
+    GTEST_SKIP() << "another contour graph was drawn before in this process; run this case on its own";
+  }
   const std::string name = "scene-" + std::to_string(id) + ".png";
   const RgbImage actual = DrawScene(id);
   const fs::path goldenPath = GoldenDirectory() / name;

@@ -20,21 +20,11 @@ namespace {
 
 using testing::DrawnPolygon;
 using testing::ErrorCapture;
+using testing::SeriesData;
 using testing::ShapeCanvas;
 
-struct AreaData {
-  std::vector<double> values;
-  std::vector<int> codes;
-
-  void AimAt(GraphDescriptor& d) {
-    d.YData = values.data();
-    d.PointCodes = codes.data();
-    d.NPoints = static_cast<int>(values.size());
-  }
-};
-
 // Series of equal values under the given codes.
-AreaData Flat(const std::vector<int>& codes) { return {std::vector<double>(codes.size(), 1.0), codes}; }
+SeriesData Flat(const std::vector<int>& codes) { return {std::vector<double>(codes.size(), 1.0), codes}; }
 
 // Plot area 150..850 x 75..425; in 3-D the heights get 225 units for 0..9, so 25 per value.
 void FixedRange(GraphDescriptor& d) {
@@ -49,7 +39,7 @@ TEST(AreaGraphTest, OneSeriesOfTwoPointsSpansTheWholeFrontRow) {
   const std::vector<POINT> side = {{650, 425}, {650, 275}, {850, 150}, {850, 300}};
   for (int threeD : {1, 0}) {
     ShapeCanvas canvas;
-    AreaData data{{3, 6}, {1, 1}};
+    SeriesData data{{3, 6}, {1, 1}};
     data.AimAt(canvas.descriptor);
     FixedRange(canvas.descriptor);
     canvas.descriptor.ThreeD = threeD;
@@ -72,7 +62,7 @@ TEST(AreaGraphTest, OneSeriesOfTwoPointsSpansTheWholeFrontRow) {
 // (0.2 of the width) left of PlotRight and climbs 125 (0.25 of the height).
 TEST(AreaGraphTest, ThreeDZeroStillDrawsTheThreeDimensionalFrame) {
   ShapeCanvas canvas;
-  AreaData data{{3, 6, 2}, {1, 1, 1}};
+  SeriesData data{{3, 6, 2}, {1, 1, 1}};
   data.AimAt(canvas.descriptor);
   FixedRange(canvas.descriptor);
   DrawAreaGraph(&canvas.descriptor);
@@ -98,7 +88,7 @@ TEST(AreaGraphTest, TheColourStepsOnceAtEachSeriesChange) {
   };
   for (const auto& c : cases) {
     ShapeCanvas canvas;
-    AreaData data = Flat(c.codes);
+    SeriesData data = Flat(c.codes);
     data.AimAt(canvas.descriptor);
     canvas.descriptor.BarOption = 1;
     DrawAreaGraph(&canvas.descriptor);
@@ -130,7 +120,7 @@ TEST(AreaGraphTest, TooFewSamplesIsReportedBeforeTooManyGroups) {
   for (const auto& c : cases) {
     ErrorCapture errors;
     ShapeCanvas canvas;
-    AreaData data = Flat(c.codes);
+    SeriesData data = Flat(c.codes);
     data.AimAt(canvas.descriptor);
     DrawAreaGraph(&canvas.descriptor);
     EXPECT_EQ(errors.Messages(), c.messages) << c.codes.size() << " points";
@@ -148,8 +138,8 @@ TEST(AreaGraphTest, TooFewSamplesIsReportedBeforeTooManyGroups) {
 TEST(AreaGraphTest, TheCallersDescriptorAndArraysAreUnchanged) {
   for (int barOption : {0, 1}) {
     ShapeCanvas canvas;
-    AreaData data{{1, 4, 2, 8, 5, 7}, {1, 1, 1, 2, 2, 2}};
-    const AreaData before = data;
+    SeriesData data{{1, 4, 2, 8, 5, 7}, {1, 1, 1, 2, 2, 2}};
+    const SeriesData before = data;
     data.AimAt(canvas.descriptor);
     canvas.descriptor.BarOption = barOption;
     std::array<unsigned char, sizeof(GraphDescriptor)> bytes;
@@ -183,8 +173,8 @@ TEST(AreaGraphTest, SeriesOfUnequalLengthStayInsideTheData) {
     for (int barOption : {0, 1}) {
       ErrorCapture errors;
       ShapeCanvas canvas;
-      AreaData data = Flat(c.codes);
-      const AreaData before = data;
+      SeriesData data = Flat(c.codes);
+      const SeriesData before = data;
       data.AimAt(canvas.descriptor);
       canvas.descriptor.BarOption = barOption;
       DrawAreaGraph(&canvas.descriptor);
@@ -210,7 +200,7 @@ TEST(AreaGraphTest, MissingCodesMakeOneSeries) {
 TEST(AreaGraphTest, SlabsAreFilledWithTheSeriesBrushAndShadedSides) {
   ShapeCanvas canvas;
   const COLORREF colours[10] = {RGB(120, 200, 80)};
-  AreaData data{{1, 5, 3}, {1, 1, 1}};
+  SeriesData data{{1, 5, 3}, {1, 1, 1}};
   data.AimAt(canvas.descriptor);
   canvas.descriptor.ThreeD = 1;
   canvas.descriptor.ShadeShift = 1;

@@ -21,23 +21,12 @@ namespace {
 using testing::DrawnPolygon;
 using testing::ErrorCapture;
 using testing::ScopedAllocationRefusal;
+using testing::SeriesData;
 using testing::ShapeCanvas;
 
-// Values and codes that outlive the draw; the descriptor points into them.
-struct BarData {
-  std::vector<double> values;
-  std::vector<int> codes;
-
-  void AimAt(GraphDescriptor& d) {
-    d.YData = values.data();
-    d.PointCodes = codes.data();
-    d.NPoints = static_cast<int>(values.size());
-  }
-};
-
 // G series of S values, series g holding g * 10 + s + 1 under code g + 1.
-BarData Series(int groups, int samples) {
-  BarData data;
+SeriesData Series(int groups, int samples) {
+  SeriesData data;
   for (int g = 0; g < groups; ++g) {
     for (int s = 0; s < samples; ++s) {
       data.values.push_back(g * 10 + s + 1);
@@ -60,7 +49,7 @@ RECT BarOf(const DrawnPolygon& p) { return {p.points[0].x, p.points[0].y, p.poin
 
 TEST(BarGraph2DTest, OneValueSpansThePlotArea) {
   ShapeCanvas canvas;  // plot area 150..850 x 75..425
-  BarData data{{4}, {1}};
+  SeriesData data{{4}, {1}};
   data.AimAt(canvas.descriptor);
   FixedRange(canvas.descriptor, 10);
   DrawBarGraph(&canvas.descriptor);
@@ -77,7 +66,7 @@ TEST(BarGraph2DTest, BarsAndGapsFillThePlotWidthExactly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.groups << " x " << c.samples << " in " << c.windowWidth);
     ShapeCanvas canvas({0, 0, c.windowWidth, 500});
-    BarData data = Series(c.groups, c.samples);
+    SeriesData data = Series(c.groups, c.samples);
     data.AimAt(canvas.descriptor);
     FixedRange(canvas.descriptor, 200);
     qBarGraph graph(&canvas.descriptor);
@@ -106,7 +95,7 @@ TEST(BarGraph2DTest, BarsAndGapsFillThePlotWidthExactly) {
 // The h-th value is the h-th bar from the left; its colour is its place in the cluster.
 TEST(BarGraph2DTest, ValuesAreTakenInArrayOrder) {
   ShapeCanvas canvas;
-  BarData data{{1, 2, 3, 4, 5, 6}, {1, 1, 1, 2, 2, 2}};
+  SeriesData data{{1, 2, 3, 4, 5, 6}, {1, 1, 1, 2, 2, 2}};
   data.AimAt(canvas.descriptor);
   FixedRange(canvas.descriptor, 10);
   DrawBarGraph(&canvas.descriptor);
@@ -125,7 +114,7 @@ TEST(BarGraphTest, TenSeriesAreDrawnElevenAreRefusedBeforeAnythingIsDrawn) {
       SCOPED_TRACE(::testing::Message() << groups << " series, ThreeD " << threeD);
       ErrorCapture errors;
       ShapeCanvas canvas;
-      BarData data = Series(groups, 2);
+      SeriesData data = Series(groups, 2);
       data.AimAt(canvas.descriptor);
       canvas.descriptor.ThreeD = threeD;
       canvas.descriptor.AutoScale = 1;
@@ -166,7 +155,7 @@ struct ThreeDBars : ::testing::Test {
   }
 
   ShapeCanvas canvas;
-  BarData data{{1, 2, 3, 4}, {1, 1, 2, 2}};
+  SeriesData data{{1, 2, 3, 4}, {1, 1, 2, 2}};
 };
 
 TEST_F(ThreeDBars, GivenOrderPutsTheFirstSeriesInTheBackRow) {
@@ -182,7 +171,7 @@ TEST_F(ThreeDBars, GivenOrderPutsTheFirstSeriesInTheBackRow) {
 }
 
 TEST_F(ThreeDBars, ReversalPutsTheFirstSeriesInFrontAndRestoresTheCallersArrays) {
-  const BarData before = data;
+  const SeriesData before = data;
   DrawBarGraph(&canvas.descriptor);
 
   ASSERT_EQ(canvas.drawing.polygons.size(), 12u);
@@ -198,7 +187,7 @@ TEST_F(ThreeDBars, ReversalPutsTheFirstSeriesInFrontAndRestoresTheCallersArrays)
 
 TEST_F(ThreeDBars, CallersArraysAreRestoredWhenScalingFailsAfterTheReversal) {
   ErrorCapture errors;
-  const BarData before = data;
+  const SeriesData before = data;
   const int liveBefore = GdiObject::LiveCount();
   const DrawState stateBefore = canvas.dc->State();
   {
@@ -224,7 +213,7 @@ TEST_F(ThreeDBars, WithoutCopiesTheGivenOrderIsDrawn) {
     SCOPED_TRACE(size);
     ErrorCapture errors;
     canvas.drawing = {};
-    const BarData before = data;
+    const SeriesData before = data;
     {
       ScopedAllocationRefusal refusal(size);
       DrawBarGraph(&canvas.descriptor);
@@ -288,7 +277,7 @@ TEST_F(ThreeDBars, FillStylesFillTopAndFrontAndSidesAreShadedSolid) {
 // Each quarter's graph, measured in its own rectangle, matches the graph of the
 // whole window: every size derives from RWindow.
 TEST(BarGraphTest, FourQuartersOfOneWindowKeepTheirProportions) {
-  BarData data;
+  SeriesData data;
   for (int k = 0; k < 16; ++k) {
     data.values.push_back(k + 1);
     data.codes.push_back('A' + k / 4);
@@ -356,7 +345,7 @@ TEST(BarGraphTest, MissingArraysAreHarmless) {
 
 TEST_F(ThreeDBars, AMissingSurfaceIsReportedAndTheArraysAreNotTouched) {
   ErrorCapture errors;
-  const BarData before = data;
+  const SeriesData before = data;
   canvas.descriptor.HDC = nullptr;
   DrawBarGraph(&canvas.descriptor);
   EXPECT_EQ(errors.Messages(), std::vector<std::string>{"Error--HDC Invalid or Not Set!"});
@@ -381,9 +370,9 @@ TEST(BarGraphTest, SeriesOfUnequalLengthStayInsideTheData) {
                                           << barOption);
         ErrorCapture errors;
         ShapeCanvas canvas;
-        BarData data{std::vector<double>(codes.size()), codes};
+        SeriesData data{std::vector<double>(codes.size()), codes};
         for (std::size_t i = 0; i < codes.size(); ++i) data.values[i] = 1.0 + static_cast<double>(i);
-        const BarData before = data;
+        const SeriesData before = data;
         data.AimAt(canvas.descriptor);
         canvas.descriptor.AutoScale = 1;
         canvas.descriptor.ThreeD = threeD;
@@ -406,7 +395,7 @@ TEST(BarGraphTest, SeriesOfUnequalLengthStayInsideTheData) {
 TEST(BarGraphTest, HeightsFarOutsideTheRangeStayDefined) {
   for (int threeD : {0, 1}) {
     ShapeCanvas canvas;
-    BarData data{{1e300, -1e300, NAN, 2}, {1, 1, 2, 2}};
+    SeriesData data{{1e300, -1e300, NAN, 2}, {1, 1, 2, 2}};
     data.AimAt(canvas.descriptor);
     FixedRange(canvas.descriptor, 1e-300);
     canvas.descriptor.ThreeD = threeD;

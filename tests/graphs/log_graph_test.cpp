@@ -81,19 +81,14 @@ std::vector<std::string> XLabels(const testing::RecordingCanvas& canvas) {
 
 // A log graph on a recording canvas, its data owned here.
 struct LogScene : GraphOnCanvas {
-  LogScene(std::vector<double> x, std::vector<double> y, int xType, int yType) : xs(std::move(x)), ys(std::move(y)) {
-    codes.assign(xs.size(), 1);
+  LogScene(std::vector<double> x, std::vector<double> y, int xType, int yType) {
+    std::vector<int> oneSeries(x.size(), 1);
+    SetPoints(std::move(x), std::move(y), {}, std::move(oneSeries));
     descriptor.LegendMode = 2;
-    descriptor.XData = xs.data();
-    descriptor.YData = ys.data();
-    descriptor.PointCodes = codes.data();
-    descriptor.NPoints = static_cast<int>(xs.size());
     descriptor.AutoScale = 1;
     descriptor.XAxisType = xType;
     descriptor.YAxisType = yType;
   }
-  std::vector<double> xs, ys;
-  std::vector<int> codes;
 };
 
 // Runs the pipeline up to the scaling, so that the device coordinates can be read.

@@ -24,20 +24,10 @@ using testing::DrawnPolygon;
 using testing::DrawnText;
 using testing::ErrorCapture;
 using testing::ScopedAllocationRefusal;
+using testing::SeriesData;
 using testing::ShapeCanvas;
 
-struct PieData {
-  std::vector<double> values;
-  std::vector<int> codes;
-
-  void AimAt(GraphDescriptor& d) {
-    d.YData = values.data();
-    d.PointCodes = codes.data();
-    d.NPoints = static_cast<int>(values.size());
-  }
-};
-
-PieData Equal(int sectors) { return {std::vector<double>(sectors, 12.5), std::vector<int>(sectors, 0)}; }
+SeriesData Equal(int sectors) { return {std::vector<double>(sectors, 12.5), std::vector<int>(sectors, 0)}; }
 
 double Distance(POINT a, POINT b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -51,7 +41,7 @@ std::vector<DrawnText> Labels(const ShapeCanvas& canvas) {
 
 TEST(PieGraphTest, TwoEqualValuesAreTwoHalfDiscsTheFirstOnTop) {
   ShapeCanvas canvas;
-  PieData data{{3, 3}, {0, 0}};
+  SeriesData data{{3, 3}, {0, 0}};
   data.AimAt(canvas.descriptor);
   DrawPieGraph(&canvas.descriptor);
 
@@ -73,7 +63,7 @@ TEST(PieGraphTest, TwoEqualValuesAreTwoHalfDiscsTheFirstOnTop) {
 // On a device with twice as many dots per inch down as across the pie is half as high as wide.
 TEST(PieGraphTest, NonSquarePixelsFlattenTheVerticalRadius) {
   ShapeCanvas canvas({0, 0, 1000, 500}, {1000, 500, 96, 192});
-  PieData data{{3, 3}, {0, 0}};
+  SeriesData data{{3, 3}, {0, 0}};
   data.AimAt(canvas.descriptor);
   DrawPieGraph(&canvas.descriptor);
 
@@ -85,7 +75,7 @@ TEST(PieGraphTest, NonSquarePixelsFlattenTheVerticalRadius) {
 
 TEST(PieGraphTest, AZeroValueDegeneratesToALineAndReadsZeroPercent) {
   ShapeCanvas canvas;
-  PieData data{{1, 0, 1}, {0, 0, 0}};
+  SeriesData data{{1, 0, 1}, {0, 0, 0}};
   data.AimAt(canvas.descriptor);
   canvas.descriptor.DrawMarkers = 1;
   DrawPieGraph(&canvas.descriptor);
@@ -109,7 +99,7 @@ TEST(PieGraphTest, AZeroValueDegeneratesToALineAndReadsZeroPercent) {
 // mid vector instead of 1.2.
 TEST(PieGraphTest, AnExplodedSectorMovesOutAndTheOthersShrink) {
   ShapeCanvas canvas;
-  PieData data = Equal(4);
+  SeriesData data = Equal(4);
   data.codes[1] = 1;
   data.AimAt(canvas.descriptor);
   canvas.descriptor.DrawMarkers = 1;
@@ -139,7 +129,7 @@ TEST(PieGraphTest, AnExplodedSectorMovesOutAndTheOthersShrink) {
 TEST(PieGraphTest, LabelsOnTheLeftHalfMoveLeftByFourCharacters) {
   for (int threeD : {0, 1}) {
     ShapeCanvas canvas;
-    PieData data = Equal(8);
+    SeriesData data = Equal(8);
     data.AimAt(canvas.descriptor);
     canvas.descriptor.DrawMarkers = 1;
     canvas.descriptor.ThreeD = threeD;
@@ -164,7 +154,7 @@ TEST(PieGraphTest, LabelsOnTheLeftHalfMoveLeftByFourCharacters) {
 // The sectors of the upper half are drawn first, so the near ones cover them.
 TEST(PieGraphTest, FarSectorsAreDrawnFirst) {
   ShapeCanvas canvas;
-  PieData data = Equal(4);
+  SeriesData data = Equal(4);
   data.AimAt(canvas.descriptor);
   DrawPieGraph(&canvas.descriptor);
 
@@ -181,7 +171,7 @@ TEST(PieGraphTest, FarSectorsAreDrawnFirst) {
 TEST(PieGraphTest, ThreeDDrawsRimsThenTops) {
   for (bool explode : {false, true}) {
     ShapeCanvas canvas;
-    PieData data = Equal(4);
+    SeriesData data = Equal(4);
     if (explode) data.codes[2] = 1;
     data.AimAt(canvas.descriptor);
     canvas.descriptor.ThreeD = 1;
@@ -216,7 +206,7 @@ TEST(PieGraphTest, OneOrElevenValuesAreRefusedAfterTheBackground) {
   for (int count : {1, 2, 10, 11}) {
     ErrorCapture errors;
     ShapeCanvas canvas;
-    PieData data = Equal(count);
+    SeriesData data = Equal(count);
     data.AimAt(canvas.descriptor);
     DrawPieGraph(&canvas.descriptor);
     EXPECT_EQ(canvas.drawing.fills, 1) << count;
@@ -237,7 +227,7 @@ TEST(PieGraphTest, ValuesWithoutAPieDrawNoSector) {
   for (const auto& values : cases) {
     ErrorCapture errors;
     ShapeCanvas canvas;
-    PieData data{values, std::vector<int>(values.size(), 0)};
+    SeriesData data{values, std::vector<int>(values.size(), 0)};
     data.AimAt(canvas.descriptor);
     canvas.descriptor.DrawMarkers = 1;
     canvas.descriptor.ThreeD = 1;
@@ -259,7 +249,7 @@ TEST(PieGraphTest, ValuesWithoutAPieDrawNoSector) {
 // whole disc rather than as a line.
 TEST(PieGraphTest, ASectorHoldingTheWholeTotalIsAFullDisc) {
   ShapeCanvas canvas;
-  PieData data{{5, 0}, {0, 0}};
+  SeriesData data{{5, 0}, {0, 0}};
   data.AimAt(canvas.descriptor);
   DrawPieGraph(&canvas.descriptor);
 
@@ -276,7 +266,7 @@ TEST(PieGraphTest, ASectorHoldingTheWholeTotalIsAFullDisc) {
 TEST(PieGraphTest, WithoutPointArraysOneMessageAndNoSector) {
   ErrorCapture errors;
   ShapeCanvas canvas;
-  PieData data = Equal(5);
+  SeriesData data = Equal(5);
   data.AimAt(canvas.descriptor);
   canvas.descriptor.ThreeD = 1;
   canvas.descriptor.LegendMode = 1;

@@ -31,16 +31,11 @@ using std::numbers::pi;
 struct PolarScene : GraphOnCanvas {
   PolarScene(std::vector<double> first, std::vector<double> second, std::vector<int> c = {},
              const RecordingOptions& options = {})
-      : GraphOnCanvas({0, 0, 1000, 500}, options), xs(std::move(first)), ys(std::move(second)), codes(std::move(c)) {
-    if (codes.empty()) codes.assign(xs.size(), 1);
+      : GraphOnCanvas({0, 0, 1000, 500}, options) {
+    if (c.empty()) c.assign(first.size(), 1);
+    SetPoints(std::move(first), std::move(second), {}, std::move(c));
     descriptor.LegendMode = 2;
-    descriptor.XData = xs.data();
-    descriptor.YData = ys.data();
-    descriptor.PointCodes = codes.data();
-    descriptor.NPoints = static_cast<int>(xs.size());
   }
-  std::vector<double> xs, ys;
-  std::vector<int> codes;
 };
 
 // Runs the pipeline up to the scaling, so that the device coordinates can be read.

@@ -32,19 +32,12 @@ constexpr COLORREF kColors[10] = {RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(0, 0, 
                                   RGB(16, 17, 18),  RGB(19, 20, 21)};
 
 struct ScatterScene : GraphOnCanvas {
-  ScatterScene(std::vector<double> x, std::vector<double> y, std::vector<double> z, std::vector<int> c)
-      : xs(std::move(x)), ys(std::move(y)), zs(std::move(z)), codes(std::move(c)) {
+  ScatterScene(std::vector<double> x, std::vector<double> y, std::vector<double> z, std::vector<int> c) {
+    SetPoints(std::move(x), std::move(y), std::move(z), std::move(c));
     descriptor.LegendMode = 2;
-    descriptor.XData = xs.data();
-    descriptor.YData = ys.data();
-    descriptor.ZData = zs.empty() ? nullptr : zs.data();
-    descriptor.PointCodes = codes.data();
-    descriptor.NPoints = static_cast<int>(xs.size());
     descriptor.AutoScale = 1;
     descriptor.SeriesColors = kColors;
   }
-  std::vector<double> xs, ys, zs;
-  std::vector<int> codes;
 };
 
 // The nine SetPixel lines of a dot at (x, y), rows from the top, left to right.

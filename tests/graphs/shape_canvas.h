@@ -1,7 +1,8 @@
 #pragma once
 // A device for the graph-type tests whose back end keeps what was drawn as
 // plain values (polygons with their brush, lines, texts, fills), so that a test
-// checks geometry and colours directly, and a descriptor aimed at it.
+// checks geometry and colours directly, and a descriptor aimed at it and at
+// the caller's values.
 
 #include <quorl/core/descriptor.h>
 #include <quorl/platform/backend.h>
@@ -66,6 +67,18 @@ class ShapeBackend final : public Backend {
 
  private:
   Drawing& drawing_;
+};
+
+// Values and codes that outlive the draw; the descriptor points into them.
+struct SeriesData {
+  std::vector<double> values;
+  std::vector<int> codes;
+
+  void AimAt(GraphDescriptor& d) {
+    d.YData = values.data();
+    d.PointCodes = codes.data();
+    d.NPoints = static_cast<int>(values.size());
+  }
 };
 
 // The descriptor points at this object's own rectangle and drawing, so it is

@@ -14,22 +14,17 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/graph_fixture.h"
 #include "graphs/refused_allocation.h"
-#include "support/test_support.h"
 
 namespace quorl {
 namespace {
 
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
+using testing::GraphOnCanvas;
+using testing::Words;
 
 struct Label {
   int x, y;
@@ -61,41 +56,17 @@ std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& pr
 }
 
 // A 572 x 428 window without legend: the plot area is 86..486 across and
-// 64..364 down (400 x 300), so R = 150 about the centre (286, 214).
-struct SmithScene {
-  explicit SmithScene(DeviceCaps caps = {640, 480, 96, 96}) : canvas(RecordingOptions{8, 16, caps}) {
-    descriptor.HDC = canvas.Dc();
-    descriptor.RWindow = &window;
+// 64..364 down (400 x 300), so R = 150 about the centre (286, 214). The points
+// are impedances r + jx where Z is -1, reflection coefficients (magnitude,
+// angle) where it is 0.
+struct SmithScene : GraphOnCanvas {
+  explicit SmithScene(DeviceCaps caps = {640, 480, 96, 96})
+      : GraphOnCanvas({0, 0, 572, 428}, RecordingOptions{8, 16, caps}) {
     descriptor.LegendMode = 2;
     descriptor.AutoScale = 1;
   }
 
-  // Impedances r + jx where kind is -1, reflection coefficients (magnitude,
-  // angle) where it is 0.
-  void SetPoints(std::vector<double> xs, std::vector<double> ys, std::vector<double> kinds, std::vector<int> codes) {
-    x = std::move(xs);
-    y = std::move(ys);
-    z = std::move(kinds);
-    pointCodes = std::move(codes);
-    descriptor.XData = x.data();
-    descriptor.YData = y.data();
-    descriptor.ZData = z.data();
-    descriptor.PointCodes = pointCodes.data();
-    descriptor.NPoints = static_cast<int>(pointCodes.size());
-  }
-
-  std::unique_ptr<qSmithGraph> LaidOut() {
-    auto graph = std::make_unique<qSmithGraph>(&descriptor);
-    graph->BeginDraw();
-    canvas.Clear();
-    return graph;
-  }
-
-  testing::RecordingCanvas canvas;
-  RECT window{0, 0, 572, 428};
-  std::vector<double> x, y, z;
-  std::vector<int> pointCodes;
-  GraphDescriptor descriptor{};
+  std::unique_ptr<qSmithGraph> LaidOut() { return GraphOnCanvas::LaidOut<qSmithGraph>(); }
 };
 
 TEST(SmithGeometry, PlotAreaOf400By300GivesRadius150) {
@@ -250,12 +221,12 @@ TEST(SmithPoints, ThePoleHasNoPlaceButItsNeighboursDo) {
   scene.SetPoints({1, -1, -1}, {0, 0, 1}, {-1, -1, -1}, {30, 30, 30});
   scene.descriptor.DrawLines = 1;
   scene.descriptor.DrawMarkers = 1;
-  const std::vector<double> givenX = scene.x;
+  const std::vector<double> givenX = scene.xs;
   DrawSmithGraph(&scene.descriptor);
   EXPECT_EQ(scene.canvas.Calls("Polygon"),
             (std::vector<std::string>{"Polygon 286 214 282 222 290 222", "Polygon 436 -86 432 -78 440 -78"}));
-  EXPECT_EQ(scene.x, givenX);
-  EXPECT_EQ(scene.descriptor.XData, scene.x.data());
+  EXPECT_EQ(scene.xs, givenX);
+  EXPECT_EQ(scene.descriptor.XData, scene.xs.data());
 }
 
 TEST(SmithPoints, SeriesAreJoinedByTheBasePlotterWithoutClipping) {

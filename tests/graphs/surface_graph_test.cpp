@@ -12,37 +12,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/graph_fixture.h"
 #include "graphs/refused_allocation.h"
-#include "support/test_support.h"
 
 namespace quorl {
 namespace {
 
+using testing::GraphOnCanvas;
+using testing::kSlotColours;
+using testing::SlotText;
+using testing::Words;
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-// Series colour of slot i: red i + 1, so a brush's colour names its slot.
-COLORREF SlotColour(int slot) { return RGB(slot + 1, 0, 0); }
-std::string SlotText(int slot) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02X0000", slot + 1);
-  return text;
-}
 
 struct DrawnPolygon {
   std::string brush;  // colour of the brush selected when it was drawn
@@ -78,14 +66,11 @@ std::vector<std::size_t> BoxPositions(const std::vector<std::string>& lines) {
 }
 
 // The 640 x 480 example: no legend, X and Y from -10 to 10, Z from -1 to 1.
-struct SurfaceScene {
-  explicit SurfaceScene(const char* formula = "", int surfaceFlags = 0) {
+struct SurfaceScene : GraphOnCanvas {
+  explicit SurfaceScene(const char* formula = "", int surfaceFlags = 0) : GraphOnCanvas({0, 0, 640, 480}) {
     std::strncpy(text, formula, sizeof text - 1);
-    for (int i = 0; i < 10; ++i) colours[i] = SlotColour(i);
-    descriptor.HDC = canvas.Dc();
-    descriptor.RWindow = &window;
     descriptor.LegendMode = 2;
-    descriptor.SeriesColors = colours;
+    descriptor.SeriesColors = kSlotColours.data();
     descriptor.XMin = -10;
     descriptor.XMax = 10;
     descriptor.YMin = -10;
@@ -97,32 +82,9 @@ struct SurfaceScene {
     descriptor.Title = "Surface";
   }
 
-  void SetPoints(std::vector<double> xs, std::vector<double> ys, std::vector<double> zs, std::vector<int> codes) {
-    x = std::move(xs);
-    y = std::move(ys);
-    z = std::move(zs);
-    pointCodes = std::move(codes);
-    descriptor.XData = x.data();
-    descriptor.YData = y.data();
-    descriptor.ZData = z.data();
-    descriptor.PointCodes = pointCodes.data();
-    descriptor.NPoints = static_cast<int>(pointCodes.size());
-  }
+  std::unique_ptr<qSurfaceGraph> LaidOut() { return GraphOnCanvas::LaidOut<qSurfaceGraph>(); }
 
-  std::unique_ptr<qSurfaceGraph> LaidOut() {
-    auto graph = std::make_unique<qSurfaceGraph>(&descriptor);
-    graph->BeginDraw();
-    canvas.Clear();
-    return graph;
-  }
-
-  testing::RecordingCanvas canvas;
-  RECT window{0, 0, 640, 480};
   char text[64] = {};
-  COLORREF colours[10];
-  std::vector<double> x, y, z;
-  std::vector<int> pointCodes;
-  GraphDescriptor descriptor{};
 };
 
 TEST(SurfaceProjection, ExampleWindowGivesFrontFaceAndFactors) {

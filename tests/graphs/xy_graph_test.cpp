@@ -7,36 +7,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/test_support.h"
+#include "core/graph_fixture.h"
 
 namespace quorl {
 namespace {
 
+using testing::GraphOnCanvas;
+using testing::kSlotColours;
+using testing::SlotText;
+using testing::Words;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-// Series colour of slot i: red i + 1, so a pen's colour names its slot.
-COLORREF SlotColour(int slot) { return RGB(slot + 1, 0, 0); }
-std::string SlotText(int slot) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02X0000", slot + 1);
-  return text;
-}
 
 struct Segment {
   std::string pen;  // colour of the pen it was drawn with
@@ -80,32 +67,21 @@ std::string PointText(int i) { return std::to_string(100 + 10 * i) + " " + std::
 
 // A graph laid out on a recording device with its device coordinates set by
 // hand, so that PlotData is seen on its own.
-struct PlotScene {
-  explicit PlotScene(std::vector<int> pointCodes, int autoScale = 1) : codes(std::move(pointCodes)) {
-    for (int i = 0; i < 10; ++i) colours[i] = SlotColour(i);
-    descriptor.HDC = canvas.Dc();
-    descriptor.RWindow = &window;
-    descriptor.PointCodes = codes.data();
-    descriptor.NPoints = static_cast<int>(codes.size());
-    descriptor.SeriesColors = colours;
+struct PlotScene : GraphOnCanvas {
+  explicit PlotScene(std::vector<int> pointCodes, int autoScale = 1) : GraphOnCanvas({0, 0, 640, 480}) {
+    SetPoints({}, {}, {}, std::move(pointCodes));
+    descriptor.SeriesColors = kSlotColours.data();
     descriptor.AutoScale = autoScale;
     descriptor.DrawLines = 1;
-    graph = std::make_unique<qGraph>(&descriptor);
-    graph->BeginDraw();
+    graph = LaidOut<qGraph>();
     graph->XPixels = new int[codes.size() + 1];
     graph->YPixels = new int[codes.size() + 1];
     for (std::size_t i = 0; i < codes.size(); ++i) {
       graph->XPixels[i] = 100 + 10 * static_cast<int>(i);
       graph->YPixels[i] = 300 - 5 * static_cast<int>(i);
     }
-    canvas.Clear();
   }
 
-  testing::RecordingCanvas canvas;
-  RECT window{0, 0, 640, 480};
-  std::vector<int> codes;
-  COLORREF colours[10];
-  GraphDescriptor descriptor{};
   std::unique_ptr<qGraph> graph;
 };
 
@@ -257,17 +233,10 @@ TEST(XYPlotData, RestoresTheCallersClipRegion) {
 
 // The whole entry on a recording device, with the series pens told apart from
 // the axis and grid pens by their colour.
-struct XYScene {
-  XYScene(std::vector<double> x, std::vector<double> y, std::vector<int> c)
-      : xs(std::move(x)), ys(std::move(y)), codes(std::move(c)) {
-    for (int i = 0; i < 10; ++i) colours[i] = SlotColour(i);
-    descriptor.HDC = canvas.Dc();
-    descriptor.RWindow = &window;
-    descriptor.XData = xs.data();
-    descriptor.YData = ys.data();
-    descriptor.PointCodes = codes.data();
-    descriptor.NPoints = static_cast<int>(codes.size());
-    descriptor.SeriesColors = colours;
+struct XYScene : GraphOnCanvas {
+  XYScene(std::vector<double> x, std::vector<double> y, std::vector<int> c) : GraphOnCanvas({0, 0, 640, 480}) {
+    SetPoints(std::move(x), std::move(y), {}, std::move(c));
+    descriptor.SeriesColors = kSlotColours.data();
     descriptor.ForeColor = RGB(0, 0, 255);
     descriptor.DrawLines = 1;
     descriptor.DrawMarkers = 1;
@@ -285,13 +254,6 @@ struct XYScene {
     }
     return series;
   }
-
-  testing::RecordingCanvas canvas;
-  RECT window{0, 0, 640, 480};
-  std::vector<double> xs, ys;
-  std::vector<int> codes;
-  COLORREF colours[10];
-  GraphDescriptor descriptor{};
 };
 
 struct NonFiniteCase {

@@ -118,6 +118,14 @@ int qGraph::PrepareData() {
 
 void qGraph::Draw() {}
 
+void qGraph::DrawAfterScaling() {
+  DrawAxes();
+  DrawFrame();
+  PlotData();
+  DrawLegend();
+  DrawTitles();
+}
+
 int qGraph::BeginDraw() {
   if (HDC == nullptr) {
     ReportError("Error--HDC Invalid or Not Set!");

@@ -39,6 +39,7 @@ class qGraph {
   virtual void DrawXLabels();  // X tick labels
   virtual void DrawYLabels();  // Y tick labels
   virtual void EndDraw();      // release everything the drawing made
+  void DrawAfterScaling();     // axes, frame, data, legend, titles: the steps that follow a successful ScaleData
 
   // ---- Layout (BeginDraw) ----------------------------------------------
   void LayOutPlotArea();

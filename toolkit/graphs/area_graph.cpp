@@ -4,13 +4,9 @@
 #include <quorl/graphs/area_graph.h>
 
 #include <quorl/core/surface.h>
+#include <quorl/graphs/series_codes_p.h>
 
 namespace quorl {
-namespace {
-
-constexpr int kMaxSeries = 10;
-
-}  // namespace
 
 qAreaGraph::qAreaGraph(const GraphDescriptor* descriptor) : qBarGraph(descriptor) {
   AreaThreeD = ThreeD;
@@ -24,11 +20,7 @@ int qAreaGraph::PrepareData() {
     ReportError("ERROR--Must Have >= 2 Samples in Data!");
     return 0;
   }
-  if (SeriesCount > kMaxSeries) {
-    ReportError("Too Many Data Groups!");
-    return 0;
-  }
-  return 1;
+  return AcceptSeriesCount(SeriesCount);
 }
 
 // Rows from the back to the front; the first point of a row lies on the row's
@@ -62,7 +54,7 @@ void qAreaGraph::PlotData() {
         const POINT backLeft{x0 + RoundToInt(rowDx), y0 - h0 - RoundToInt(rowDy)};
         const POINT backRight{x1 + RoundToInt(rowDx), y0 - h1 - RoundToInt(rowDy)};
         DrawPrismFaces({x0, y0}, {x1, y0}, {x1, y0 - h1}, {x0, y0 - h0}, backLeft, backRight,
-                       SeriesBrushes[colour % kMaxSeries], AxisPen, AreaThreeD);
+                       SeriesBrushes[colour % kSeriesSlots], AxisPen, AreaThreeD);
       }
       ++point;
     }

@@ -9,16 +9,15 @@
 #include <quorl/graphs/bar_graph.h>
 
 #include <quorl/core/surface.h>
+#include <quorl/graphs/series_codes_p.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <new>
 
 namespace quorl {
 namespace {
 
-constexpr int kMaxSeries = 10;
 constexpr double kClusterGap = 1.25;  // gap between 2-D clusters, in bar widths
 constexpr double kBarFill = 0.8;      // share of a 3-D column, and of a row's depth, a box takes
 
@@ -32,22 +31,12 @@ qBarGraph::~qBarGraph() { EndDraw(); }
 
 int qBarGraph::PrepareData() {
   qGraph::PrepareData();
-  if (SeriesCount > kMaxSeries) {
-    ReportError("Too Many Data Groups!");
-    return 0;
-  }
-  return 1;
+  return AcceptSeriesCount(SeriesCount);
 }
 
 void qBarGraph::Draw() {
   if (!PrepareData()) return;
-  if (BeginDraw() && ScaleData()) {
-    DrawAxes();
-    DrawFrame();
-    PlotData();
-    DrawLegend();
-    DrawTitles();
-  }
+  if (BeginDraw() && ScaleData()) DrawAfterScaling();
   EndDraw();
 }
 
@@ -75,12 +64,7 @@ void qBarGraph::PlotData() {
   }
 }
 
-// Without codes every point belongs to one series.
-bool qBarGraph::ColourStepsAt(int point) const {
-  if (point <= 0 || PointCodes == nullptr) return false;
-  return std::llabs(static_cast<long long>(PointCodes[point])) !=
-         std::llabs(static_cast<long long>(PointCodes[point - 1]));
-}
+bool qBarGraph::ColourStepsAt(int point) const { return StartsNewSeries(PointCodes, point); }
 
 double qBarGraph::BoundedHeight(double height) {
   constexpr double kFar = 1 << 20;
@@ -146,7 +130,7 @@ void qBarGraph::PlotBars2D() {
       const int left = RoundToInt(x + bar * unit);
       const int right = last ? PlotRight : RoundToInt(x + (bar + 1) * unit);
       const int top = RoundToInt(PlotBottom - BoundedHeight(YHeights[bar]));
-      DrawBox3D(left, top, right, PlotBottom, 0, SeriesBrushes[(g - 1) % kMaxSeries], AxisPen);
+      DrawBox3D(left, top, right, PlotBottom, 0, SeriesBrushes[(g - 1) % kSeriesSlots], AxisPen);
       ++bar;
     }
     x += kClusterGap * unit;
@@ -186,7 +170,7 @@ void qBarGraph::PlotBars3D() {
       const POINT backLeft{topLeft.x + depthX, topLeft.y - depthY};
       const POINT backRight{topLeft.x + depthX + RoundToInt(barWidth), topLeft.y - depthY};
       DrawPrismFaces(bottomLeft, bottomRight, topRight, topLeft, backLeft, backRight,
-                     SeriesBrushes[colour % kMaxSeries], AxisPen, 1);
+                     SeriesBrushes[colour % kSeriesSlots], AxisPen, 1);
       ++point;
     }
   }

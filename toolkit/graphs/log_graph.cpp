@@ -56,13 +56,7 @@ int qLogGraph::PrepareData() {
 }
 
 void qLogGraph::Draw() {
-  if (BeginDraw() != 0 && PrepareData() != 0 && ScaleData() != 0) {
-    DrawAxes();
-    DrawFrame();
-    PlotData();
-    DrawLegend();
-    DrawTitles();
-  }
+  if (BeginDraw() != 0 && PrepareData() != 0 && ScaleData() != 0) DrawAfterScaling();
   EndDraw();
 }
 

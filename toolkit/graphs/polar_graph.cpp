@@ -6,6 +6,7 @@
 
 #include <quorl/core/surface.h>
 #include <quorl/graphs/pixel_offset_p.h>
+#include <quorl/graphs/series_codes_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@
 namespace quorl {
 namespace {
 
-constexpr int kMaxSeries = 10;
 // Radius labels are held in 100 characters (99 and the terminator): longer
 // fixed-point texts of huge radii are cut to that.
 constexpr std::size_t kRadiusLabelChars = 99;
@@ -38,11 +38,7 @@ bool qPolarGraph::IsCartesian() const { return XAxisType == kPolarCartesian || Y
 
 int qPolarGraph::PrepareData() {
   qGraph::PrepareData();
-  if (SeriesCount > kMaxSeries) {
-    ReportError("Too Many Data Groups!");
-    return 0;
-  }
-  return 1;
+  return AcceptSeriesCount(SeriesCount);
 }
 
 void qPolarGraph::Draw() {

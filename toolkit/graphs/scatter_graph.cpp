@@ -6,30 +6,14 @@
 
 #include <quorl/core/surface.h>
 #include <quorl/graphs/pixel_offset_p.h>
+#include <quorl/graphs/series_codes_p.h>
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <memory>
 
 namespace quorl {
 namespace {
-
-constexpr int kSeriesSlots = 10;
-
-// Series are keyed by the absolute code; long long keeps |INT_MIN| exact.
-long long CodeMagnitude(int code) { return code < 0 ? -static_cast<long long>(code) : code; }
-
-// The marker symbol of a code; |INT_MIN| does not fit an int and is drawn as
-// INT_MAX's symbol instead.
-int MarkerCode(int code) { return static_cast<int>(std::min<long long>(CodeMagnitude(code), INT_MAX)); }
-
-// Without codes every point belongs to one series.
-int CodeAt(const int* codes, int i) { return codes != nullptr ? codes[i] : 0; }
-
-bool StartsNewSeries(const int* codes, int i) {
-  return i > 0 && CodeMagnitude(CodeAt(codes, i)) != CodeMagnitude(CodeAt(codes, i - 1));
-}
 
 // A missing array reads as zeros (a 2-D graph has no Z, for example).
 double ValueAt(const double* data, int i) { return data != nullptr ? data[i] : 0.0; }
@@ -145,13 +129,7 @@ void qScatterGraph::PlotPoints3D() {
 
 void DrawScatterGraph(const GraphDescriptor* descriptor) {
   const auto graph = std::make_unique<qScatterGraph>(descriptor);
-  if (graph->BeginDraw() != 0 && graph->ScaleData() != 0) {
-    graph->DrawAxes();
-    graph->DrawFrame();
-    graph->PlotData();
-    graph->DrawLegend();
-    graph->DrawTitles();
-  }
+  if (graph->BeginDraw() != 0 && graph->ScaleData() != 0) graph->DrawAfterScaling();
   graph->EndDraw();
 }
 

@@ -6,6 +6,7 @@
 
 #include <quorl/core/surface.h>
 #include <quorl/graphs/pixel_offset_p.h>
+#include <quorl/graphs/series_codes_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,6 @@
 
 namespace quorl {
 namespace {
-
-constexpr int kMaxSeries = 10;
 
 // (z - 1) / (z + 1), written as 1 - 2 / (z + 1) so that a huge impedance
 // tends to 1 instead of overflowing into inf / inf. The complex division
@@ -38,11 +37,7 @@ qSmithGraph::~qSmithGraph() { qSmithGraph::EndDraw(); }
 
 int qSmithGraph::PrepareData() {
   qGraph::PrepareData();
-  if (SeriesCount > kMaxSeries) {
-    ReportError("Too Many Data Groups!");
-    return 0;
-  }
-  return 1;
+  return AcceptSeriesCount(SeriesCount);
 }
 
 // A failed ScaleData leaves the points out, but the ring, legend and titles

@@ -6,6 +6,7 @@
 #include <quorl/core/surface.h>
 #include <quorl/formula/formula.h>
 #include <quorl/graphs/pixel_offset_p.h>
+#include <quorl/graphs/series_codes_p.h>
 
 #include <algorithm>
 #include <climits>
@@ -17,8 +18,6 @@
 
 namespace quorl {
 namespace {
-
-constexpr int kMaxSeries = 10;
 
 // Pixels per unit of a range: extent / (max - min). An empty range (or one
 // whose width is not a finite number) has no unit to divide by; its factor is
@@ -50,11 +49,7 @@ int qSurfaceGraph::PrepareData() {
     return 1;
   }
   qGraph::PrepareData();
-  if (SeriesCount > kMaxSeries) {
-    ReportError("Too Many Data Groups!");
-    return 0;
-  }
-  return 1;
+  return AcceptSeriesCount(SeriesCount);
 }
 
 void qSurfaceGraph::Draw() {

@@ -12,14 +12,12 @@
 
 #include <quorl/core/surface.h>
 #include <quorl/formula/formula.h>
+#include <quorl/graphs/series_codes_p.h>
 #include <quorl/platform/user_hooks.h>
 
-#include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <utility>
@@ -27,7 +25,6 @@
 namespace quorl {
 namespace {
 
-constexpr int kSeriesSlots = 10;
 constexpr int kBandCount = 6;
 
 // The widest row the grids make (the fine grid's 100 steps give 101 points)
@@ -54,9 +51,6 @@ class WaitCursorScope {
   WaitCursorScope& operator=(const WaitCursorScope&) = delete;
   ~WaitCursorScope() { WaitCursor(0); }
 };
-
-// Series are keyed by the absolute code; long long keeps |INT_MIN| exact.
-long long CodeMagnitude(int code) { return std::llabs(static_cast<long long>(code)); }
 
 }  // namespace
 
@@ -161,16 +155,13 @@ void qSurfaceGraph::PlotDiscretePoints() {
     DrawPolygon(polygon.get(), corners, SeriesBrushes[colour % kSeriesSlots], AxisPen);
     corners = 0;
   };
-  const auto codeAt = [this](int i) { return PointCodes != nullptr ? PointCodes[i] : 0; };
   int colour = 0;
   for (int i = 0; i < NPoints; ++i) {
     const bool placed = std::isfinite(XData[i]) && std::isfinite(YData[i]) && std::isfinite(ZData[i]);
     const POINT p = ProjectPoint(XData[i], YData[i], ZData[i]);
-    const long long code = CodeMagnitude(codeAt(i));
-    if (DrawMarkers != 0 && placed) DrawMarker(p.x, p.y, static_cast<int>(std::min<long long>(code, INT_MAX)));
+    if (DrawMarkers != 0 && placed) DrawMarker(p.x, p.y, MarkerCode(CodeAt(PointCodes, i)));
 
-    const bool startsSeries = i > 0 && CodeMagnitude(codeAt(i - 1)) != code;
-    if (startsSeries) {
+    if (StartsNewSeries(PointCodes, i)) {
       // The previous series is closed before this point joins the next one,
       // also when this is the last point, which then forms its own series.
       if (DrawLines != 0) fill(colour);

@@ -5,8 +5,8 @@
 // before its point.
 
 #include <quorl/core/graph.h>
+#include <quorl/graphs/series_codes_p.h>
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <memory>
@@ -14,15 +14,6 @@
 namespace quorl {
 
 namespace {
-
-constexpr int kSeriesSlots = 10;
-
-// Series are keyed by the absolute code; long long keeps |INT_MIN| exact.
-long long CodeMagnitude(int code) { return code < 0 ? -static_cast<long long>(code) : code; }
-
-// The marker symbol of a code. |INT_MIN| does not fit an int and is drawn as
-// INT_MAX's symbol instead.
-int MarkerCode(int code) { return static_cast<int>(std::min<long long>(CodeMagnitude(code), INT_MAX)); }
 
 // A point whose X or Y value is NaN or infinite has no place on the graph: it
 // gets no marker and no line to or from it. (Scaling has already saturated its
@@ -62,12 +53,10 @@ void qGraph::PlotData() {
   // Without coordinates (scaling did not run) nothing can be placed, but the
   // series are still counted; a graph without codes is one series of code 0.
   const bool placed = XPixels != nullptr && YPixels != nullptr;
-  const auto codeAt = [this](int i) { return PointCodes != nullptr ? PointCodes[i] : 0; };
   int series = 0;
   for (int i = 0; i < NPoints; ++i) {
-    const int code = codeAt(i);
-    const long long c = CodeMagnitude(code);
-    const bool sameSeries = i > 0 && CodeMagnitude(codeAt(i - 1)) == c;
+    const int code = CodeAt(PointCodes, i);
+    const bool sameSeries = i > 0 && !StartsNewSeries(PointCodes, i);
     if (i > 0 && !sameSeries) {
       ++series;
       HDC->SelectObject(SeriesPens[series % kSeriesSlots]);
@@ -99,11 +88,7 @@ void DrawXYGraph(const GraphDescriptor* descriptor) {
   const auto graph = std::make_unique<qGraph>(descriptor);
   if (graph->BeginDraw() != 0 && graph->ScaleData() != 0) {
     graph->XLabelMode = 1;  // this graph always labels X with numbers
-    graph->DrawAxes();
-    graph->DrawFrame();
-    graph->PlotData();
-    graph->DrawLegend();
-    graph->DrawTitles();
+    graph->DrawAfterScaling();
   }
   graph->EndDraw();
 }
