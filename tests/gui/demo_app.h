@@ -24,6 +24,12 @@ inline fs::path DemoBinary() {
   return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "demo" / "quorl-demo";
 }
 
+// A shell command running quorl-demo with `arguments`. Fontconfig's leak
+// reports under AddressSanitizer are not the program's, so leak checking is off.
+inline std::string DemoCommand(const std::string& arguments) {
+  return "ASAN_OPTIONS=detect_leaks=0 " + Quoted(DemoBinary().string()) + " " + arguments;
+}
+
 // The tools a window test needs, or the first one missing.
 inline std::optional<std::string> MissingTool(const std::vector<std::string>& extra = {}) {
   std::vector<std::string> tools = {"xvfb-run", "xauth", "xdotool", "import"};

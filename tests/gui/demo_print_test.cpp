@@ -82,8 +82,8 @@ TEST_P(PrintsEachCommand, ThroughTheDialogOntoTheSamePageAsTheCommandLine) {
       << "no PDF file was printed; the program wrote:\n"
       << App().Log();
   const fs::path headless = Work() / "headless.pdf";
-  ASSERT_EQ(RunCommand(Quoted(DemoBinary().string()) + " --print " + std::to_string(command.id) + " --output " +
-                       Quoted(headless.string()) + " >/dev/null 2>&1"),
+  ASSERT_EQ(RunCommand(DemoCommand("--print " + std::to_string(command.id) + " --output " + Quoted(headless.string()) +
+                                   " >/dev/null 2>&1")),
             0);
   const auto printed = PageOf(PrintedFile(), "printed-page");
   const auto expected = PageOf(headless, "headless-page");

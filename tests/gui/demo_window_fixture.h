@@ -33,8 +33,7 @@ class DemoWindowTest : public ::testing::Test {
   void SetUp() override {
     if (const auto missing = MissingTool(ExtraTools())) GTEST_SKIP() << missing.value() << " is not installed";
     if (!fs::exists(DemoBinary())) GTEST_SKIP() << DemoBinary() << " was not built";
-    const std::string binary = Quoted(DemoBinary().string());
-    const auto noDisplay = Output("env -u DISPLAY ASAN_OPTIONS=detect_leaks=0 " + binary + " 2>&1 || true");
+    const auto noDisplay = Output("env -u DISPLAY " + DemoCommand("2>&1 || true"));
     if (noDisplay && noDisplay->find("has no window") != std::string::npos) GTEST_SKIP() << "quorl-demo has no window";
     work_ = MakeWorkDirectory();
     ASSERT_FALSE(work_.empty());
@@ -85,9 +84,9 @@ class DemoWindowTest : public ::testing::Test {
   // Scene `id` as the command line draws it at the client size.
   std::optional<RgbImage> HeadlessScene(int id, bool gradient) {
     const fs::path path = work_ / ("headless-" + std::to_string(id) + (gradient ? "" : "-plain") + ".png");
-    const std::string command = Quoted(DemoBinary().string()) + " --scene " + std::to_string(id) + " --size " +
-                                std::to_string(ClientWidth()) + "x" + std::to_string(ClientHeight()) +
-                                (gradient ? "" : " --no-gradient") + " --output " + Quoted(path.string());
+    const std::string command = DemoCommand("--scene " + std::to_string(id) + " --size " +
+                                            std::to_string(ClientWidth()) + "x" + std::to_string(ClientHeight()) +
+                                            (gradient ? "" : " --no-gradient") + " --output " + Quoted(path.string()));
     if (RunCommand(command + " >/dev/null 2>&1") != 0) return std::nullopt;
     return ReadPng(path.string());
   }
