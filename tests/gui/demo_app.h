@@ -3,6 +3,7 @@
 // menu choices by their keyboard mnemonics, dialogs found by their titles,
 // screenshots of what is on the screen.
 
+#include "gui/picture_match.h"
 #include "gui/x_session.h"
 
 #include <quorl/platform/cairo/png_image.h>
@@ -11,7 +12,11 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,7 +37,7 @@ inline std::string DemoCommand(const std::string& arguments) {
 
 // The tools a window test needs, or the first one missing.
 inline std::optional<std::string> MissingTool(const std::vector<std::string>& extra = {}) {
-  std::vector<std::string> tools = {"xvfb-run", "xauth", "xdotool", "import"};
+  std::vector<std::string> tools = {"Xvfb", "xdotool", "import"};
   tools.insert(tools.end(), extra.begin(), extra.end());
   for (const std::string& tool : tools) {
     if (!HasProgram(tool)) return tool;
@@ -78,6 +83,26 @@ inline std::optional<RgbImage> Screenshot(const std::string& window, const fs::p
   const std::string command = "import -window " + window + " " + Quoted("png:" + png.string()) + " 2>/dev/null";
   if (RunCommand(command) != 0) return std::nullopt;
   return ReadPng(png.string());
+}
+
+// Where `window` is on the screen.
+inline std::optional<RECT> WindowArea(const std::string& window) {
+  const auto text = Output("xdotool getwindowgeometry --shell " + window + " 2>/dev/null");
+  if (!text) return std::nullopt;
+  int x = 0, y = 0, width = 0, height = 0;
+  std::istringstream lines(*text);
+  for (std::string line; std::getline(lines, line);) {
+    const auto equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    const std::string name = line.substr(0, equals);
+    const int value = std::atoi(line.c_str() + equals + 1);
+    if (name == "X") x = value;
+    if (name == "Y") y = value;
+    if (name == "WIDTH") width = value;
+    if (name == "HEIGHT") height = value;
+  }
+  if (width <= 0 || height <= 0) return std::nullopt;
+  return RECT{x, y, x + width, y + height};
 }
 
 class DemoApp {
@@ -155,6 +180,38 @@ class DemoApp {
       if (!opened) return std::nullopt;
     }
     return newest;
+  }
+
+  // Opens menus with `keys` and returns a picture of the innermost popup once
+  // it is painted. A popup is on the screen a moment before GTK paints it, and
+  // until then it shows what lay beneath it: the window as it was before.
+  std::optional<RgbImage> PaintedMenu(const std::vector<std::string>& keys, const fs::path& png) {
+    const auto before = Screenshot(window_, png);
+    const auto windowArea = WindowArea(window_);
+    const auto popup = OpenMenu(keys);
+    const auto popupArea = popup ? WindowArea(*popup) : std::nullopt;
+    if (!before || !windowArea || !popupArea) return std::nullopt;
+    // The part of the popup over the window, in popup and in window coordinates.
+    const RECT over{std::max(popupArea->left, windowArea->left), std::max(popupArea->top, windowArea->top),
+                    std::min(popupArea->right, windowArea->left + before->width),
+                    std::min(popupArea->bottom, windowArea->top + before->height)};
+    const RECT inPopup{over.left - popupArea->left, over.top - popupArea->top, over.right - popupArea->left,
+                       over.bottom - popupArea->top};
+    const RECT inWindow{over.left - windowArea->left, over.top - windowArea->top, over.right - windowArea->left,
+                        over.bottom - windowArea->top};
+    std::optional<RgbImage> painted;
+    std::optional<RgbImage> previous;
+    WaitFor([&] {
+      const auto shot = Screenshot(*popup, png);
+      if (!shot || shot->width < inPopup.right || shot->height < inPopup.bottom) return false;
+      const bool stale = over.right > over.left && over.bottom > over.top &&
+                         SamePicture(Crop(*shot, inPopup), Crop(*before, inWindow));
+      const bool steady = previous && SamePicture(*previous, *shot);
+      previous = shot;
+      if (!stale && steady) painted = shot;
+      return painted.has_value();
+    });
+    return painted;
   }
 
   // Closes every open menu with Escape.

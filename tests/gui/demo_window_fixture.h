@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,8 +70,7 @@ class DemoWindowTest : public ::testing::Test {
     client_ = *client;
   }
 
-  // The client area of the main window, in window coordinates.
-  const RECT& Client() const { return client_; }
+  // The size of the client area of the main window.
   int ClientWidth() const { return client_.right - client_.left; }
   int ClientHeight() const { return client_.bottom - client_.top; }
 

@@ -56,9 +56,7 @@ TEST_F(DemoWindowTest, GradientOptionFlipsItsCheckMarkAndThePicture) {
   const std::vector<std::string> options = {"alt+o"};
   const std::vector<std::string> toggle = {"alt+o", "u"};  // &Options > &Use Bkg. Color Gradient
   auto optionsMenu = [&](const std::string& name) {
-    const auto popup = App().OpenMenu(options);
-    std::optional<RgbImage> shot;
-    if (popup) shot = Screenshot(*popup, Work() / (name + ".png"));
+    const auto shot = App().PaintedMenu(options, Work() / (name + ".png"));
     App().CloseMenus();
     return shot;
   };

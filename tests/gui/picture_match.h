@@ -70,6 +70,11 @@ inline RECT DifferingArea(const RgbImage& a, const RgbImage& b) {
   return area.right > area.left ? area : RECT{};
 }
 
+// Whether the two pictures are the same to the last pixel.
+inline bool SamePicture(const RgbImage& a, const RgbImage& b) {
+  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
 // Saves `name`-expected.png, `name`-actual.png and `name`-difference.png
 // (differing pixels red over a faded copy of the expected picture) in `directory`.
 inline void SaveMismatch(const std::filesystem::path& directory, const std::string& name, const RgbImage& expected,

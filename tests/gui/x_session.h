@@ -1,11 +1,10 @@
 #pragma once
-// A private X display for a window test: a virtual screen started through
-// xvfb-run, and the few shell tools the tests drive the window with. Waits
+// A private X display for a window test: a virtual screen of its own (Xvfb),
+// and the few shell tools the tests drive the window with. Waits
 // poll with a generous limit, so a slow machine takes longer but does not fail.
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,10 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,12 +70,14 @@ inline bool WaitFor(const std::function<bool()>& ready, std::chrono::seconds pat
 }
 
 // Starts `argv` in a process group of its own, with `stdinFd` (if not -1) as
-// its standard input and `outputPath` (if not empty) taking its output.
+// its standard input, `outputPath` (if not empty) taking its output and
+// `fd3` (if not -1) as its file descriptor 3.
 inline pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment, int stdinFd,
-                   const std::string& outputPath) {
+                   const std::string& outputPath, int fd3 = -1) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (stdinFd != -1) posix_spawn_file_actions_adddup2(&actions, stdinFd, STDIN_FILENO);
+  if (fd3 != -1) posix_spawn_file_actions_adddup2(&actions, fd3, 3);
   if (!outputPath.empty()) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
@@ -131,37 +130,54 @@ inline std::optional<int> WaitForExit(pid_t pid, std::chrono::seconds patience) 
   return exitStatus;
 }
 
-// A virtual screen of 1280 x 1024 in true colour for the life of the object.
-// DISPLAY and XAUTHORITY of this process point at it, so every tool the test
-// runs draws there. The server's command reads a pipe that only this process
-// holds: when the test ends, in whatever way, the server goes with it.
+// Reads one line from `fd`, waiting up to `patience`; nothing on EOF or timeout.
+inline std::optional<std::string> ReadLine(int fd, std::chrono::seconds patience) {
+  std::string line;
+  const auto deadline = Clock::now() + patience;
+  while (Clock::now() < deadline) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char c = 0;
+    if (read(fd, &c, 1) != 1) return std::nullopt;
+    if (c == '\n') return line;
+    line += c;
+  }
+  return std::nullopt;
+}
+
+// A virtual screen of 1280 x 1024 in true colour for the life of the object;
+// DISPLAY of this process points at it, so every tool the test runs draws
+// there. The server picks a free display number itself (-displayfd), so tests
+// that run at the same time never race for one. Its keeper reads a pipe that
+// only this process holds: when the test ends, in whatever way, the server
+// goes with it.
 class VirtualDisplay {
  public:
   explicit VirtualDisplay(const fs::path& workDirectory) {
-    const fs::path where = workDirectory / "display";
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return;
-    keepAlive_ = ends[1];
-    // Writes where the server is (atomically, for the poll below), then waits for the pipe to close.
-    const std::string report =
-        "printf '%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > \"$1.tmp\" && mv \"$1.tmp\" \"$1\" && exec cat > /dev/null";
-    server_ = Spawn({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", report, "sh", where.string()},
-                    EnvironmentWith({}), ends[0], (workDirectory / "xvfb.log").string());
-    close(ends[0]);
-    if (server_ == -1) return;
-    bool ended = false;  // xvfb-run gave up, so there is nothing to wait for
-    ready_ = WaitFor([&] {
-      ended = waitpid(server_, nullptr, WNOHANG) == server_;
-      return ended || fs::exists(where);
-    }) && !ended;
-    if (ended) server_ = -1;
-    if (!ready_) return;
-    std::ifstream in(where);
-    std::string display, authority;
-    std::getline(in, display);
-    std::getline(in, authority);
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("XAUTHORITY", authority.c_str(), 1);
+    int keeper[2];
+    int number[2];
+    if (pipe2(keeper, O_CLOEXEC) != 0) return;
+    keepAlive_ = keeper[1];
+    if (pipe2(number, O_CLOEXEC) != 0) {
+      close(keeper[0]);
+      return;
+    }
+    // fd 3 carries the display number from the server. Without -noreset the
+    // server resets whenever its last client leaves, and a client that comes
+    // in the middle of that (the program, while a tool polls) is turned away.
+    const std::string keep =
+        "Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset & server=$!; exec 3>&-; "
+        "cat > /dev/null; kill $server; wait $server";
+    server_ = Spawn({"sh", "-c", keep}, EnvironmentWith({}), keeper[0], (workDirectory / "xvfb.log").string(),
+                    number[1]);
+    close(keeper[0]);
+    close(number[1]);
+    const auto display = server_ == -1 ? std::nullopt : ReadLine(number[0], kPatience);
+    close(number[0]);
+    if (!display || display->empty()) return;
+    setenv("DISPLAY", (":" + *display).c_str(), 1);
+    unsetenv("XAUTHORITY");  // the server asks for no cookie
+    ready_ = true;
   }
 
   ~VirtualDisplay() {
