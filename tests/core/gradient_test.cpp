@@ -7,11 +7,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/graph_fixture.h"
+
+// The next throwing allocation of exactly this many bytes is refused, to drive
+// the palette's out-of-memory path; every other request is served as usual.
+namespace {
+std::size_t g_refusedSize = 0;
+}  // namespace
+
+// Kept out of line, so the compiler does not pair an inlined free() with a
+// call of operator new and warn about a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  if (size != 0 && size == g_refusedSize) {
+    g_refusedSize = 0;
+    throw std::bad_alloc();
+  }
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace quorl {
 namespace {
@@ -151,6 +172,27 @@ TEST(GradedBackground, RealisesItsPaletteAndLeavesTheDefaultPaletteAndTheNullPen
   ASSERT_NE(setup.canvas.Dc()->State().pen, nullptr);
   EXPECT_EQ(setup.canvas.Dc()->State().pen->style, PenStyle::Null);
   EXPECT_EQ(GdiObject::LiveCount(), liveBefore);  // palette and band brushes are gone
+}
+
+// Without its palette the background is left unpainted, with one message, and
+// BeginDraw goes on to lay out the graph.
+TEST(GradedBackground, WithoutItsPaletteReportsAndPaintsNoBand) {
+  testing::ErrorCapture errors;
+  GraphOnCanvas setup({0, 0, 200, 100});
+  setup.descriptor.GradientMode = 1;
+  const int liveBefore = GdiObject::LiveCount();
+  {
+    qGraph graph(&setup.descriptor);
+    g_refusedSize = 64 * sizeof(COLORREF);  // the palette's 64 entries
+    EXPECT_EQ(graph.BeginDraw(), 1);
+    EXPECT_EQ(g_refusedSize, 0u);
+    g_refusedSize = 0;
+    EXPECT_EQ(graph.PlotRect, (RECT{70, 15, 170, 85}));
+  }
+  EXPECT_EQ(errors.Messages(), std::vector<std::string>{"Unable to Create Graded Color Palette!"});
+  EXPECT_TRUE(setup.canvas.Calls("Rectangle").empty());
+  EXPECT_TRUE(setup.canvas.Calls("SelectPalette").empty());
+  EXPECT_EQ(GdiObject::LiveCount(), liveBefore);
 }
 
 }  // namespace

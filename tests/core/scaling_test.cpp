@@ -5,6 +5,7 @@
 // is 150..850 across and 75..425 down (700 x 350).
 
 #include "core/graph_fixture.h"
+#include "graphs/refused_allocation.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,22 @@ TEST(ScaleXYDataTest, AnEmptyXRangeIsAnError) {
   ASSERT_EQ(graph.BeginDraw(), 1);
   EXPECT_EQ(graph.ScaleXYData(), 0);
   EXPECT_EQ(errors.Messages(), std::vector<std::string>{"Cannot Scale Data:  xmax = xmin"});
+}
+
+TEST(ScaleXYDataTest, RefusedCoordinateArraysAreReported) {
+  for (int skip : {0, 1}) {  // the X array, then the Y array
+    SCOPED_TRACE(skip);
+    ErrorCapture errors;
+    ScaledGraph data({0, 1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7});
+    qGraph graph(&data.setup.descriptor);
+    ASSERT_EQ(graph.BeginDraw(), 1);
+    {
+      const testing::ScopedAllocationRefusal refusal((7 + 1) * sizeof(int), skip);
+      EXPECT_EQ(graph.ScaleXYData(), 0);
+      EXPECT_EQ(refusal.Refused(), 1);
+    }
+    EXPECT_EQ(errors.Messages(), std::vector<std::string>{"Insufficient Memory--qGraph::ScaleXYData()"});
+  }
 }
 
 TEST(ScaleXYDataTest, NoPointsOrNoDataReadNothing) {

@@ -181,6 +181,7 @@ std::vector<Case> EdgeCases() {
       // The length limit.
       Ok(SumOfOnes(179), 90.0),
       Fails(" " + SumOfOnes(179)),
+      Fails("x+" + SumOfOnes(179)),  // refused before anything is upper-cased
       Fails(SumOfOnes(10001)),
       // Bytes outside 7-bit ASCII are never digits, letters or blanks.
       Fails("2\xB2"),

@@ -8,11 +8,13 @@
 
 #include <quorl/core/surface.h>
 #include <quorl/graphs/bar_graph.h>
+#include <quorl/platform/cairo/cairo_device.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 namespace quorl {
@@ -270,6 +272,59 @@ TEST_F(ThreeDBars, FillStylesFillTopAndFrontAndSidesAreShadedSolid) {
       } else {
         EXPECT_EQ(face.style, c.style) << "FillStyle " << c.fillStyle << ", face " << f;
       }
+    }
+  }
+}
+
+// The colours found in a block of pixels.
+std::set<COLORREF> ColoursIn(const ImageDevice& image, RECT block) {
+  std::set<COLORREF> colours;
+  for (int y = block.top; y < block.bottom; ++y) {
+    for (int x = block.left; x < block.right; ++x) colours.insert(image.Pixel(x, y));
+  }
+  return colours;
+}
+
+// The same boxes as pixels: the front box of value 4 has its front face at
+// 400..600 x 325..425 and its side face between x = 600 and 680. Hatch lines
+// leave the background between them, pattern brushes paint their 0 bits in the
+// text colour (ForeColor) and their 1 bits in BackColor; the side face is solid
+// in the brush colour shifted right by ShadeShift.
+TEST_F(ThreeDBars, FillsAndShadedSidesInPixels) {
+  const COLORREF colours[10] = {RGB(200, 100, 40), RGB(40, 160, 240)};
+  const COLORREF paper = RGB(255, 255, 224);
+  const COLORREF ink = RGB(0, 0, 128);
+  const COLORREF shaded = RGB(10, 40, 60);
+  const RECT front{460, 385, 500, 415};  // clear of the boxes behind it
+  const RECT side{615, 330, 665, 370};
+  for (int fillStyle : {0, 1, 2}) {
+    SCOPED_TRACE(::testing::Message() << "FillStyle " << fillStyle);
+    ImageDevice image(1000, 500);
+    GraphDescriptor d = canvas.descriptor;
+    d.HDC = image.Dc();
+    d.SeriesColors = colours;
+    d.ShadeShift = 2;
+    d.BarOption = 1;
+    d.FillStyle = fillStyle;
+    d.BackColor = paper;
+    d.ForeColor = ink;
+    DrawBarGraph(&d);
+
+    const std::set<COLORREF> faceColours = ColoursIn(image, front);
+    const std::set<COLORREF> sideColours = ColoursIn(image, side);
+    ASSERT_EQ(sideColours.size(), 1u) << "the side face is solid";
+    switch (fillStyle) {
+      case 0:
+        EXPECT_EQ(faceColours, std::set<COLORREF>{colours[1]});
+        EXPECT_EQ(*sideColours.begin(), shaded);
+        break;
+      case 1:
+        EXPECT_EQ(faceColours, (std::set<COLORREF>{colours[1], paper}));
+        EXPECT_EQ(*sideColours.begin(), shaded);
+        break;
+      default:
+        EXPECT_EQ(faceColours, (std::set<COLORREF>{ink, paper}));
+        EXPECT_NE(*sideColours.begin(), paper);
     }
   }
 }

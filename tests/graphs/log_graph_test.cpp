@@ -170,41 +170,52 @@ TEST(LogGraphDecades, LogarithmicXAxisIsLabelledFromItsDecadeBaseToTheRight) {
 }
 
 // Every grid line lies where the values 2..10 times the start of its decade
-// are plotted, so the grid and the points agree.
+// are plotted, so the grid and the points agree; on either axis.
 TEST(LogGraphGrid, DecadeGridLiesOnTheValuesTwoToTenTimesEachDecade) {
-  std::vector<double> ys{1};
+  std::vector<double> values{1};
   for (int decade = 0; decade < 5; ++decade) {
-    for (int k = 2; k <= 10; ++k) ys.push_back(k * std::pow(10.0, decade));
+    for (int k = 2; k <= 10; ++k) values.push_back(k * std::pow(10.0, decade));
   }
-  LogScene scene(std::vector<double>(ys.size(), 1.0), ys, 0, qLOG);
-  scene.xs.back() = 2;  // a non-empty linear X range
-  scene.descriptor.DrawGrid = 1;
-  qLogGraph graph(&scene.descriptor);
-  ScaleUp(graph);
-  const std::set<int> plotted(graph.YPixels, graph.YPixels + ys.size());
-  ASSERT_EQ(plotted.size(), ys.size());
-  scene.canvas.Clear();
-  graph.DrawFrame();
+  std::vector<double> flat(values.size(), 1.0);
+  flat.back() = 2;  // a non-empty linear range
+  for (const bool logX : {false, true}) {
+    SCOPED_TRACE(logX ? "log X" : "log Y");
+    LogScene scene(logX ? values : flat, logX ? flat : values, logX ? qLOG : 0, logX ? 0 : qLOG);
+    scene.descriptor.DrawGrid = 1;
+    qLogGraph graph(&scene.descriptor);
+    ScaleUp(graph);
+    const int* pixels = logX ? graph.XPixels : graph.YPixels;
+    const std::set<int> plotted(pixels, pixels + values.size());
+    ASSERT_EQ(plotted.size(), values.size());
+    scene.canvas.Clear();
+    graph.DrawFrame();
 
-  std::set<int> horizontal;
-  int vertical = 0;
-  for (const Segment& s : Segments(scene.canvas.Lines())) {
-    if (s.from.y == s.to.y) {
-      EXPECT_EQ(s.from.x, 150);
-      EXPECT_EQ(s.to.x, 850);
-      horizontal.insert(s.from.y);
-    } else {
-      EXPECT_EQ(s.from.x, s.to.x);
-      EXPECT_EQ(s.from.y, 75);
-      EXPECT_EQ(s.to.y, 425);
-      ++vertical;
+    // Lines across the log axis mark its decades; the linear axis has one per division.
+    std::set<int> decadeLines;
+    int linearLines = 0;
+    for (const Segment& s : Segments(scene.canvas.Lines())) {
+      const bool vertical = s.from.x == s.to.x;
+      if (vertical) {
+        EXPECT_EQ(s.from.y, 75);
+        EXPECT_EQ(s.to.y, 425);
+      } else {
+        EXPECT_EQ(s.from.y, s.to.y);
+        EXPECT_EQ(s.from.x, 150);
+        EXPECT_EQ(s.to.x, 850);
+      }
+      if (vertical == logX) {
+        decadeLines.insert(vertical ? s.from.x : s.from.y);
+      } else {
+        ++linearLines;
+      }
     }
+    EXPECT_EQ(linearLines, 5);
+    EXPECT_EQ(scene.canvas.Calls("LineTo").size(), 5u + 1u + 5u * 9u);
+    EXPECT_EQ(decadeLines, plotted);
+    // 2 times the first decade, and 10 times it: the next decade.
+    EXPECT_TRUE(decadeLines.count(logX ? 150 + 42 : 425 - 21));
+    EXPECT_TRUE(decadeLines.count(logX ? 150 + 140 : 425 - 70));
   }
-  EXPECT_EQ(vertical, 5);  // the linear X axis: one line per division
-  EXPECT_EQ(scene.canvas.Calls("LineTo").size(), 5u + 1u + 5u * 9u);
-  EXPECT_EQ(horizontal, plotted);
-  EXPECT_TRUE(horizontal.count(425 - 21));  // 2 times the first decade
-  EXPECT_TRUE(horizontal.count(425 - 70));  // 10 times it: the next decade
 }
 
 TEST(LogGraphGrid, NoGridWithoutDrawGrid) {
@@ -385,6 +396,26 @@ TEST(LogGraphChoices, NonPositiveValuesWithCallerRangesLieBeyondTheLowEnd) {
   graph.PlotData();
   // The points are drawn inside the clip of the plot area widened by CharWidth / 2.
   EXPECT_EQ(scene.canvas.Calls("SelectClipRgn").front(), "SelectClipRgn Rectangle 146 71 854 429");
+}
+
+// An absurd count (the largest int) is capped at 10000 divisions for the
+// mapping, the grid and the labels alike, so the draw ends and stays consistent.
+TEST(LogGraphChoices, HugeDivisionCountsAreCapped) {
+  struct Case {
+    int xType, yType;
+  } const cases[] = {{qLOG, 0}, {0, qLOG}, {qLOG, qLOG}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.xType << " " << c.yType);
+    LogScene scene({1, 10}, {1, 10}, c.xType, c.yType);
+    scene.descriptor.XDivisions = scene.descriptor.YDivisions = 2147483647;
+    qLogGraph graph(&scene.descriptor);
+    EXPECT_EQ(graph.XDivisions, 10000);
+    EXPECT_EQ(graph.YDivisions, 10000);
+    ScaleUp(graph);
+    scene.canvas.Clear();
+    graph.DrawXLabels();
+    EXPECT_EQ(XLabels(scene.canvas).size(), 10001u);
+  }
 }
 
 // Fixed-point labels of huge values are longer than the label buffer: they are

@@ -266,6 +266,17 @@ TEST(PolarGraphChoices, AutomaticCircleCountMeansFive) {
   EXPECT_EQ(RadiusLabels(scene.canvas).size(), 11u);
 }
 
+// An absurd circle count (the largest int) is capped at 10000 circles and
+// their 20001 labels, so the draw ends.
+TEST(PolarGraphChoices, HugeCircleCountIsCapped) {
+  PolarScene scene({1}, {0});
+  scene.descriptor.YDivisions = 2147483647;
+  scene.descriptor.DrawGrid = 1;
+  DrawPolarGraph(&scene.descriptor);
+  EXPECT_EQ(scene.canvas.Calls("Arc").size(), 10000u);
+  EXPECT_EQ(RadiusLabels(scene.canvas).size(), 20001u);
+}
+
 // Radius labels are held in 100 characters: the fixed-point texts of huge radii
 // are cut to 99.
 TEST(PolarGraphChoices, HugeRadiusLabelsAreCutToTheirBuffer) {

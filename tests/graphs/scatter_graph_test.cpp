@@ -308,6 +308,31 @@ TEST(ScatterGraphChoices, EqualUserRangesDrawWithoutUndefinedValues) {
   EXPECT_EQ(scene.canvas.Calls("SetPixel"), Concat({Dot(150, 425, "#FF0000"), Dot(150, 425, "#FF0000")}));
 }
 
+// An absurd division count (the largest int) is capped at 10000: the front
+// edge gets 10001 labels and the bottom plane 10000 lines, and the draw ends.
+TEST(ScatterGraphChoices, HugeDivisionCountsAreCappedIn3D) {
+  Scene3D scene;
+  scene.descriptor.XDivisions = scene.descriptor.YDivisions = 2147483647;
+  scene.descriptor.GridStyle = 1;  // a dashed grid pen, told apart from the axis pen
+  qScatterGraph graph(&scene.descriptor);
+  ASSERT_EQ(graph.BeginDraw(), 1);
+  ASSERT_EQ(graph.ScaleData(), 1);
+  graph.MakePens();
+  scene.canvas.Clear();
+  graph.DrawAxes();
+  const std::vector<std::string> texts = scene.canvas.Calls("TextOut");
+  const auto onFrontEdge = [](const std::string& t) { return t.find(" 430 ") != std::string::npos; };
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), onFrontEdge), 10001);
+  EXPECT_TRUE(Contains(texts, "TextOut 642 430 \"20\""));  // the last one ends the front edge on YMax
+  scene.canvas.Clear();
+  graph.DrawFrame();
+  const std::vector<std::string> lines = scene.canvas.Lines();
+  const long gridPen = IndexOf(lines, "SelectObject " + graph.GridPen->Describe());
+  ASSERT_GE(gridPen, 0);
+  const auto isLine = [](const std::string& l) { return l.starts_with("LineTo"); };
+  EXPECT_EQ(std::count_if(lines.begin() + gridPen, lines.end(), isLine), 10000);
+}
+
 // Tick labels are held in 20 characters and depth labels in 12: the fixed-point
 // texts of huge values are cut to 19 and 11 characters.
 TEST(ScatterGraphChoices, HugeLabelsAreCutToTheirBuffers) {

@@ -146,11 +146,20 @@ TEST(SurfaceFormula, GridFollowsTheFlags) {
     int cells;
   };
   // Coarse 41 rows of 25 points, medium 61 of 50 (y passes 10 just before the
-  // last column), fine 201 of 101.
-  for (const Case c : {Case{0, 60 * 49}, Case{8, 60 * 49}, Case{1, 40 * 24}, Case{3, 40 * 24}, Case{2, 200 * 100}}) {
+  // last column), fine 201 of 101. Without bit value 4 the heights from -1 to 1
+  // all take the first brush; with it (12 = 8 + 4) all six bands occur.
+  for (const Case c : {Case{0, 60 * 49}, Case{8, 60 * 49}, Case{1, 40 * 24}, Case{3, 40 * 24}, Case{2, 200 * 100},
+                       Case{12, 60 * 49}}) {
     SurfaceScene scene("X * Y / 100", c.flags);
     DrawSurfaceGraph(&scene.descriptor);
-    EXPECT_EQ(Polygons(scene.canvas.Lines()).size(), static_cast<std::size_t>(c.cells)) << "flags " << c.flags;
+    const std::vector<DrawnPolygon> cells = Polygons(scene.canvas.Lines());
+    EXPECT_EQ(cells.size(), static_cast<std::size_t>(c.cells)) << "flags " << c.flags;
+    std::set<std::string> brushes;
+    for (const DrawnPolygon& cell : cells) brushes.insert(cell.brush);
+    EXPECT_EQ(brushes.size(), (c.flags & kSurfaceBands) != 0 ? 6u : 1u) << "flags " << c.flags;
+    if ((c.flags & kSurfaceBands) == 0) {
+      EXPECT_EQ(*brushes.begin(), SlotText(0)) << "flags " << c.flags;
+    }
   }
 }
 

@@ -2,11 +2,10 @@
 // 3-D), its grid lines at the divisions chosen by scaling, and the walks that
 // place the tick labels along the X and Y axes.
 //
-// The walks and grids draw at most kMaxDrawnDivisions divisions: more than
-// that cannot be told apart on any device, and an absurd count (millions)
-// would otherwise keep a drawing busy for minutes. Labels, grid and values
-// stay consistent because all of them use the same capped count.
+// The walks and grids draw at most kMaxDrawnDivisions divisions
+// (drawn_divisions_p.h).
 
+#include <quorl/core/drawn_divisions_p.h>
 #include <quorl/core/graph.h>
 #include <quorl/core/surface.h>
 
@@ -16,10 +15,6 @@
 
 namespace quorl {
 namespace {
-
-constexpr int kMaxDrawnDivisions = 10000;
-
-int DrawnDivisions(int divisions) { return std::min(divisions, kMaxDrawnDivisions); }
 
 // Label positions are offsets from plot edges; near the ends of the int range
 // they saturate instead of overflowing.

@@ -4,6 +4,7 @@
 
 #include <quorl/graphs/log_graph.h>
 
+#include <quorl/core/drawn_divisions_p.h>
 #include <quorl/core/surface.h>
 #include <quorl/graphs/pixel_offset_p.h>
 
@@ -20,6 +21,10 @@ qLogGraph::qLogGraph(const GraphDescriptor* descriptor) : qGraph(descriptor) {
   // means the default five decades.
   if (IsLogX() && XDivisions < 0) XDivisions = 5;
   if (IsLogY() && YDivisions < 0) YDivisions = 5;
+  // The counts also set the mapping of a logarithmic axis, so they are capped
+  // here, once, for the points, the grid and the labels alike.
+  XDivisions = DrawnDivisions(XDivisions);
+  YDivisions = DrawnDivisions(YDivisions);
 }
 
 bool qLogGraph::IsLogX() const { return XAxisType == qLOG || (YAxisType == qLOG && XAxisType != 0); }

@@ -4,6 +4,7 @@
 
 #include <quorl/graphs/polar_graph.h>
 
+#include <quorl/core/drawn_divisions_p.h>
 #include <quorl/core/surface.h>
 #include <quorl/graphs/pixel_offset_p.h>
 #include <quorl/graphs/series_codes_p.h>
@@ -28,6 +29,7 @@ qPolarGraph::qPolarGraph(const GraphDescriptor* descriptor) : qGraph(descriptor)
   // The circles need a count; there is no automatic choice for them, so an
   // automatic (negative) count means the default five.
   if (YDivisions < 0) YDivisions = 5;
+  YDivisions = DrawnDivisions(YDivisions);
 }
 
 // The base destructor can only run the base release: converting the caller's

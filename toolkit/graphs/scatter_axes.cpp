@@ -4,6 +4,7 @@
 
 #include <quorl/graphs/scatter_graph.h>
 
+#include <quorl/core/drawn_divisions_p.h>
 #include <quorl/core/surface.h>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ void qScatterGraph::DrawFrame3D() {
   qGraph::DrawFrame3D();
   const double w = RectWidth(RWindow);
   const double h = RectHeight(RWindow);
-  const int steps = std::min(XDivisions, YDivisions);
+  const int steps = DrawnDivisions(std::min(XDivisions, YDivisions));
   HDC->SelectObject(GridPen);
   for (int k = 0; k < steps; ++k) {
     const int x = PlotLeft + RoundToInt(0.2 * w * k / steps);
@@ -47,11 +48,12 @@ void qScatterGraph::DrawAxes() {
 void qScatterGraph::DrawWidthLabels() {
   const double w = RectWidth(RWindow);
   const double span = PlotRight - RoundToInt(0.2 * w) - PlotLeft;
-  const double pixelStep = span / YDivisions;
-  const double valueStep = (YMax - YMin) / YDivisions;
+  const int divisions = DrawnDivisions(YDivisions);
+  const double pixelStep = span / divisions;
+  const double valueStep = (YMax - YMin) / divisions;
   std::string label;
-  for (int i = 0; i <= YDivisions; ++i) {
-    FormatTickLabel(i == YDivisions ? YMax : i * valueStep + YMin, label);
+  for (int i = 0; i <= divisions; ++i) {
+    FormatTickLabel(i == divisions ? YMax : i * valueStep + YMin, label);
     label.resize(std::min(label.size(), kTickLabelChars));
     DrawText(PlotLeft + RoundToInt(pixelStep * i) - CharWidth, PlotBottom + 5, label);
   }
@@ -61,9 +63,9 @@ void qScatterGraph::DrawWidthLabels() {
 // most (11 and the terminator); snprintf cuts longer texts.
 void qScatterGraph::DrawDepthLabels() {
   char label[12];
-  std::snprintf(label, sizeof label, "%-4.2f", UserXMax);
+  std::snprintf(label, sizeof label, "%-4.2lf", UserXMax);
   DrawText(PlotLeft + PlotWidth + 3 * CharWidth, PlotBottom - 2 * CharWidth, label);
-  std::snprintf(label, sizeof label, "%-4.2f", UserXMin);
+  std::snprintf(label, sizeof label, "%-4.2lf", UserXMin);
   DrawText(PlotRight - CharWidth, PlotTop + PlotHeight + 2 * CharWidth, label);
 }
 

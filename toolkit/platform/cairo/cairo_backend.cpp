@@ -185,11 +185,42 @@ double CairoBackend::Polyline(std::span<const PixelPoint> points, bool closed, c
 
 void CairoBackend::FillBox(const RECT& box, const Brush& brush, const DrawState& state) {
   if (box.right <= box.left || box.bottom <= box.top || brush.style == BrushStyle::Null) return;
+  if (pixels_ && brush.style == BrushStyle::Solid) {
+    FillPixelBox(pixels_->BeginWrites(), ClipFor(state), box, PixelValue(brush.color));
+    return;
+  }
   CairoScope scope(*this, state);
   cairo_t* cr = scope.Cr();
   if (!SetBrushSource(cr, brush, state, styleScale_)) return;
   AddBox(cr, box);
   cairo_fill(cr);
+}
+
+bool CairoBackend::WriteSolidFill(std::span<const POINT> points, const DrawState& state) {
+  if (!pixels_ || state.brush->style != BrushStyle::Solid) return false;
+  const PixelMemory memory = pixels_->BeginWrites();
+  // The vertices as Cairo stores them: in the memory's coordinates, in fixed
+  // point, cut to the guard box first when they reach beyond it. (Cairo adds
+  // the context's shift and the surface's offset one after the other; the one
+  // sum rounds a cut vertex alike while either is zero, as on every image here.)
+  fillPolygon_.clear();
+  if (std::all_of(points.begin(), points.end(), [](const POINT& p) { return InsideGuard(p.x, p.y); })) {
+    for (const POINT& p : points) {
+      fillPolygon_.push_back(FixedPoint{(std::int64_t{p.x} + memory.originX) * kFixedOne,
+                                        (std::int64_t{p.y} + memory.originY) * kFixedOne});
+    }
+  } else {
+    std::vector<PathVertex> polygon;
+    polygon.reserve(points.size());
+    for (const POINT& p : points) polygon.push_back(PathVertex{static_cast<double>(p.x), static_cast<double>(p.y)});
+    for (const PathVertex& v : GuardPolygon(polygon)) {
+      fillPolygon_.push_back(FixedPoint{ToFixed(v.x + memory.originX), ToFixed(v.y + memory.originY)});
+    }
+  }
+  const PixelClip& clip = ClipFor(state);
+  if (!SolidFill::Handles(fillPolygon_, clip)) return false;
+  solidFill_.Polygon(fillPolygon_, state.fillMode, memory, clip, PixelValue(state.brush->color));
+  return true;
 }
 
 void CairoBackend::Line(POINT from, POINT to, const DrawState& state) {
@@ -203,7 +234,7 @@ void CairoBackend::Line(POINT from, POINT to, const DrawState& state) {
 
 void CairoBackend::Polygon(std::span<const POINT> points, const DrawState& state) {
   if (points.empty()) return;
-  if (state.brush != nullptr && state.brush->style != BrushStyle::Null) {
+  if (state.brush != nullptr && state.brush->style != BrushStyle::Null && !WriteSolidFill(points, state)) {
     CairoScope scope(*this, state);
     cairo_t* cr = scope.Cr();
     if (SetBrushSource(cr, *state.brush, state, styleScale_)) {

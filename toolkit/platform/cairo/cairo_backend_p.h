@@ -1,12 +1,14 @@
 #pragma once
 // The Cairo back end: resolved primitives of a device context drawn onto a
 // cairo_t whose user space is the device's units. Shapes are not smoothed
-// (text may be); one-pixel pens on image memory go through the pixel writer.
+// (text may be); one-pixel pens and solid fills on image memory are written
+// into the pixels directly.
 
 #include "cairo_font_p.h"
 #include "ellipse_arc_p.h"
 #include "pixel_clip_p.h"
 #include "pixel_target_p.h"
+#include "raster_fill_p.h"
 
 #include <quorl/platform/backend.h>
 
@@ -53,6 +55,9 @@ class CairoBackend final : public Backend {
   double Polyline(std::span<const PixelPoint> points, bool closed, const DrawState& state, double phase);
   // Fills `box` (right and bottom exclusive) with the brush.
   void FillBox(const RECT& box, const Brush& brush, const DrawState& state);
+  // Fills the polygon with a solid brush straight into image memory; false
+  // when Cairo has to fill it.
+  bool WriteSolidFill(std::span<const POINT> points, const DrawState& state);
 
   cairo_t* cr_;
   DeviceCaps caps_;
@@ -69,6 +74,9 @@ class CairoBackend final : public Backend {
   };
   std::optional<ClipKey> clipKey_;
   PixelClip pixelClip_;
+
+  SolidFill solidFill_;
+  std::vector<FixedPoint> fillPolygon_;  // reused by WriteSolidFill
 
   // Where the last line ended and how far into its pen style, so a dashed
   // polyline drawn line by line keeps its rhythm.
