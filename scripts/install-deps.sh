@@ -3,7 +3,7 @@
 # Runs as root (or through sudo when it is there); does nothing when all are present.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config ccache libcairo2-dev libgtk-3-dev fonts-liberation2
+packages=(cmake g++ make pkg-config ccache libcairo2-dev libgtk-3-dev fonts-liberation2 fonts-dejavu-core
           libpng-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick poppler-utils)
 
 missing=()
@@ -15,4 +15,4 @@ done
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 "${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
