@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config ccache libcairo2-dev libgtk-3-dev fonts-liberation2 fonts-dejavu-core
-          libpng-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick poppler-utils)
+          libpng-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick poppler-utils ghostscript)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,16 +1,19 @@
 // Files from the Cairo back end: PNG images and one-page PDF, SVG and
 // PostScript documents come out readable, at the size asked for in device
-// units; files that cannot be written are reported, not crashed on.
+// units with the drawing where it was drawn, as outside renderers see it;
+// files that cannot be written are reported, not crashed on.
 
 #include "cairo/pixel_probe.h"
 
-#include <cairo.h>
+#include <quorl/platform/cairo/png_image.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <ostream>
 #include <string>
 
 namespace quorl {
@@ -41,73 +44,117 @@ void DrawBlock(HDC dc) {
   dc->TextOut(2, height * 3 / 4, "Quorl");
 }
 
-// Colour of the PNG's pixel at (x, y), or kNoPixel.
-struct LoadedPng {
-  explicit LoadedPng(const std::string& path) : surface(cairo_image_surface_create_from_png(path.c_str())) {}
-  ~LoadedPng() { cairo_surface_destroy(surface); }
-  bool Ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
-  int Width() const { return cairo_image_surface_get_width(surface); }
-  int Height() const { return cairo_image_surface_get_height(surface); }
-  COLORREF Pixel(int x, int y) const {
-    cairo_surface_flush(surface);
-    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    const unsigned char* p = row + 4 * x;  // B, G, R, A in a little-endian word
-    return RGB(p[2], p[1], p[0]);
+// The box (right and bottom exclusive) around the pixels of exactly `colour` in
+// the rows above `rowLimit`; all zero when there is none.
+RECT BoxOfColour(const RgbImage& image, COLORREF colour, int rowLimit) {
+  RECT box{image.width, image.height, 0, 0};
+  for (int y = 0; y < std::min(rowLimit, image.height); ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.At(x, y) != colour) continue;
+      box = RECT{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+    }
   }
-  cairo_surface_t* surface;
-};
+  return box.right == 0 ? RECT{} : box;
+}
 
 TEST(CairoFiles, PngReloadsWithItsSizeAndPixels) {
   const std::string path = TempPath("block.png");
   ImageDevice image(80, 60);
   DrawBlock(image.Dc());
   ASSERT_TRUE(image.WritePng(path));
-  LoadedPng png(path);
-  ASSERT_TRUE(png.Ok());
-  EXPECT_EQ(png.Width(), 80);
-  EXPECT_EQ(png.Height(), 60);
-  EXPECT_EQ(png.Pixel(30, 20), kBlack);
-  EXPECT_EQ(png.Pixel(20, 15), RGB(255, 0, 0));
-  EXPECT_EQ(png.Pixel(70, 50), kWhite);
+  const auto png = ReadPng(path);
+  ASSERT_TRUE(png.has_value());
+  EXPECT_EQ(png->width, 80);
+  EXPECT_EQ(png->height, 60);
+  EXPECT_EQ(png->At(30, 20), kBlack);
+  EXPECT_EQ(png->At(20, 15), RGB(255, 0, 0));
+  EXPECT_EQ(png->At(70, 50), kWhite);
 }
 
-TEST(CairoFiles, PdfPageRendersAtItsSizeInDeviceUnits) {
-  const std::string path = TempPath("block.pdf");
-  // 2 x 1.5 inches at 200 units per inch.
-  auto document = DocumentDevice::Create(DocumentFormat::Pdf, path, 400, 300, 200);
+// A document format, how an outside program turns its page into a PNG file,
+// and the size in pixels that page should come out at.
+struct PageFormat {
+  const char* name;
+  DocumentFormat format;
+  const char* extension;  // renderers tell the format by it
+  const char* fileStart;
+  const char* toolProbe;  // succeeds when the rendering program is installed
+  std::string (*renderCommand)(const std::string& document, const std::string& png);
+  SIZE raster;
+  // The SVG renderer behind `convert` differs between machines (some have only
+  // a stand-in), so a page it cannot render at the expected size says nothing
+  // about our file: that case is skipped rather than failed.
+  bool rendererVaries;
+};
+
+// Names the format in test listings instead of dumping its bytes.
+void PrintTo(const PageFormat& page, std::ostream* out) { *out << page.name; }
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+// Pages are 400 x 300 units at 200 units per inch: 2 x 1.5 inches, 144 x 108 points.
+const PageFormat kPageFormats[] = {
+    {"Pdf", DocumentFormat::Pdf, ".pdf", "%PDF-", "pdftoppm -v",
+     [](const std::string& document, const std::string& png) {
+       // pdftoppm adds ".png" to the name it is given.
+       return "pdftoppm -r 50 -png -singlefile " + Quoted(document) + " " + Quoted(png.substr(0, png.size() - 4));
+     },
+     SIZE{100, 75}, false},
+    {"PostScript", DocumentFormat::PostScript, ".ps", "%!PS", "gs --version",
+     [](const std::string& document, const std::string& png) {
+       return "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r50 -sOutputFile=" + Quoted(png) + " " + Quoted(document);
+     },
+     SIZE{100, 75}, false},
+    {"Svg", DocumentFormat::Svg, ".svg", "<?xml", "convert -version",
+     [](const std::string& document, const std::string& png) { return "convert " + Quoted(document) + " " + Quoted(png); },
+     SIZE{144, 108}, true},  // one pixel per point
+};
+
+class CairoDocumentPage : public ::testing::TestWithParam<PageFormat> {};
+
+TEST_P(CairoDocumentPage, RendersTheBlockWhereItWasDrawn) {
+  const PageFormat& page = GetParam();
+  const std::string path = TempPath(std::string("block") + page.extension);
+  auto document = DocumentDevice::Create(page.format, path, 400, 300, 200);
   ASSERT_NE(document, nullptr);
   EXPECT_EQ(document->Dc()->GetDeviceCaps(DeviceCap::LogPixelsY), 200);
   DrawBlock(document->Dc());
   ASSERT_TRUE(document->Finish());
-  EXPECT_EQ(FileStart(path, 5), "%PDF-");
-  if (std::system("pdftoppm -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+  EXPECT_TRUE(document->Finish());  // once finished, stays finished
+  DrawBlock(document->Dc());        // drawing on a finished page changes nothing and is safe
+  EXPECT_EQ(FileStart(path, std::string(page.fileStart).size()), page.fileStart);
 
-  const std::string prefix = TempPath("block_page");
-  const std::string command = "pdftoppm -r 50 -png -singlefile '" + path + "' '" + prefix + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  LoadedPng page(prefix + ".png");
-  ASSERT_TRUE(page.Ok());
-  EXPECT_EQ(page.Width(), 100);  // 2 inches at 50 dpi
-  EXPECT_EQ(page.Height(), 75);
-  EXPECT_EQ(page.Pixel(37, 28), kBlack);  // inside the block at 25..50 %
-  EXPECT_EQ(page.Pixel(80, 60), kWhite);
-}
-
-TEST(CairoFiles, SvgAndPostScriptStartAsTheirFormatsDo) {
-  const std::string svg = TempPath("block.svg");
-  const std::string ps = TempPath("block.ps");
-  for (const auto& [format, path] : {std::pair{DocumentFormat::Svg, svg}, std::pair{DocumentFormat::PostScript, ps}}) {
-    auto document = DocumentDevice::Create(format, path, 400, 300, 200);
-    ASSERT_NE(document, nullptr);
-    DrawBlock(document->Dc());
-    EXPECT_TRUE(document->Finish());
-    EXPECT_TRUE(document->Finish());  // once finished, stays finished
-    DrawBlock(document->Dc());        // drawing on a finished page changes nothing and is safe
+  const std::string probe = std::string(page.toolProbe) + " > /dev/null 2>&1";
+  if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "no renderer: '" << page.toolProbe << "' failed";
+  const std::string png = TempPath(std::string("block_") + page.name + ".png");
+  std::remove(png.c_str());
+  const bool rendered = std::system(page.renderCommand(path, png).c_str()) == 0;
+  const auto raster = ReadPng(png);
+  const bool expectedSize = raster && raster->width == page.raster.cx && raster->height == page.raster.cy;
+  if (page.rendererVaries && !(rendered && expectedSize)) {
+    GTEST_SKIP() << "this machine's " << page.name << " renderer gave no " << page.raster.cx << " x "
+                 << page.raster.cy << " picture";
   }
-  const std::string svgStart = FileStart(svg, 5);
-  EXPECT_TRUE(svgStart == "<?xml" || svgStart.substr(0, 4) == "<svg") << svgStart;
-  EXPECT_EQ(FileStart(ps, 4), "%!PS");
+  ASSERT_TRUE(rendered);
+  ASSERT_TRUE(raster.has_value());
+  EXPECT_EQ(raster->width, page.raster.cx);
+  EXPECT_EQ(raster->height, page.raster.cy);
+
+  // The black inside of the block fills 25..50 % across and down, give or take
+  // the frame and a pixel of rounding; the word below it is left out.
+  const int w = page.raster.cx;
+  const int h = page.raster.cy;
+  const RECT block = BoxOfColour(*raster, kBlack, h * 7 / 10);
+  EXPECT_NEAR(block.left, w / 4, 2);
+  EXPECT_NEAR(block.right, w / 2, 2);
+  EXPECT_NEAR(block.top, h / 4, 2);
+  EXPECT_NEAR(block.bottom, h / 2, 2);
+  EXPECT_EQ(raster->At(w * 4 / 5, h / 5), kWhite);
+  EXPECT_EQ(raster->At(w * 4 / 5, h * 4 / 5), kWhite);
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, CairoDocumentPage, ::testing::ValuesIn(kPageFormats),
+                         [](const ::testing::TestParamInfo<PageFormat>& info) { return std::string(info.param.name); });
 
 TEST(CairoFiles, UnwritablePathsAreReportedNotCrashedOn) {
   const std::string missing = "/nonexistent-quorl-dir/out";
@@ -137,10 +184,10 @@ TEST(CairoFiles, RenderToFileWritesEachFormat) {
     EXPECT_TRUE(RenderToFile(path, 120, 90, 96, DrawBlock)) << name;
     EXPECT_GT(FileStart(path, 64).size(), 10u) << name;
   }
-  LoadedPng png(TempPath("render.png"));
-  ASSERT_TRUE(png.Ok());
-  EXPECT_EQ(png.Width(), 120);
-  EXPECT_EQ(png.Pixel(40, 30), kBlack);
+  const auto png = ReadPng(TempPath("render.png"));
+  ASSERT_TRUE(png.has_value());
+  EXPECT_EQ(png->width, 120);
+  EXPECT_EQ(png->At(40, 30), kBlack);
 }
 
 }  // namespace
